@@ -1,0 +1,133 @@
+#include "SliderBlock.h"
+
+#include "ColourRules.h"
+#include "TShape.h"
+
+#include <QSignalBlocker>
+
+namespace prismela {
+
+namespace {
+
+const std::array<QChar, 3> kChannelLetters = {QLatin1Char('R'), QLatin1Char('V'), QLatin1Char('B')};
+
+struct BlockLayout {
+    std::array<QRect, 3> shapes;
+    std::array<QRect, 3> sliders;
+    std::array<QRect, 3> labels;
+};
+
+BlockLayout layoutOf(bool lowered)
+{
+    // The paint page moves the block down and shortens the sliders.
+    const int shapeDown = lowered ? 86 : 0;
+    const int labelDown = lowered ? 67 : 0;
+    const int sliderHeight = lowered ? 121 : 139;
+    return {
+        {QRect(24, 9 + shapeDown, 24, 13), QRect(64, 10 + shapeDown, 24, 14), QRect(105, 10 + shapeDown, 24, 14)},
+        {QRect(24, 23 + shapeDown, 22, sliderHeight), QRect(66, 25 + shapeDown, 22, sliderHeight),
+         QRect(107, 25 + shapeDown, 22, sliderHeight)},
+        {QRect(24, 164 + labelDown, 22, 11), QRect(65, 166 + labelDown, 22, 11), QRect(107, 166 + labelDown, 22, 11)},
+    };
+}
+
+}  // namespace
+
+QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* label = new QLabel(QStringLiteral("100%"), parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    QFont font(QStringLiteral("Small Fonts"));
+    font.setPixelSize(9);
+    label->setFont(font);
+    return label;
+}
+
+TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
+{
+    const BlockLayout layout = layoutOf(set.lowered);
+    for (int ch = 0; ch < 3; ++ch) {
+        const QString letter = kChannelLetters[std::size_t(ch)];
+        auto* shape = new TShape(page);
+        shape->setObjectName(QLatin1Char('S') + letter + set.suffix);
+        shape->setGeometry(layout.shapes[std::size_t(ch)]);
+        shape->SetBrushColor(set.colours[std::size_t(ch)]);
+        m_shapes[std::size_t(ch)] = shape;
+
+        auto* slider = new QScrollBar(Qt::Vertical, page);
+        slider->setObjectName(QStringLiteral("SB") + letter + set.suffix);
+        slider->setGeometry(layout.sliders[std::size_t(ch)]);
+        slider->setRange(set.minimum, set.maximum);
+        slider->setSingleStep(1);
+        slider->setPageStep(1);
+        slider->setValue(set.start);
+        QObject::connect(slider, &QScrollBar::valueChanged, slider, [this, slider] {
+            if (onChange)
+                onChange(slider);
+        });
+        m_sliders[std::size_t(ch)] = slider;
+
+        m_labels[std::size_t(ch)] =
+            makePercentLabel(page, QStringLiteral("Lbl") + letter + set.suffix, layout.labels[std::size_t(ch)]);
+    }
+    if (!set.couplingName.isEmpty()) {
+        m_coupling = new QCheckBox(QStringLiteral("Coupler RVB"), page);
+        m_coupling->setObjectName(set.couplingName);
+        m_coupling->setGeometry(14, 192, 81, 17);
+    }
+}
+
+int TSliderBlock::channelOf(const QObject* sender) const
+{
+    for (int ch = 0; ch < 3; ++ch)
+        if (m_sliders[std::size_t(ch)] == sender)
+            return ch;
+    return -1;
+}
+
+void TSliderBlock::couple(QScrollBar* sender)
+{
+    if (!m_coupling || !m_coupling->isChecked())
+        return;
+    // Read the sender's position each time: a nested call has settled it.
+    for (QScrollBar* slider : m_sliders)
+        slider->setValue(sender->value());
+}
+
+void TSliderBlock::writeLabel(QScrollBar* sender)
+{
+    const int ch = channelOf(sender);
+    if (ch >= 0)
+        setLabelText(ch, QString::fromStdString(percentText(sender->value())));
+}
+
+void TSliderBlock::setLabelText(int channel, const QString& text)
+{
+    m_labels[std::size_t(channel)]->setText(text);
+}
+
+void TSliderBlock::setPositions(int first, int second, int third)
+{
+    const std::array<int, 3> positions = {first, second, third};
+    for (int ch = 0; ch < 3; ++ch) {
+        const QSignalBlocker detached(m_sliders[std::size_t(ch)]);
+        m_sliders[std::size_t(ch)]->setValue(positions[std::size_t(ch)]);
+    }
+    for (int ch = 0; ch < 3; ++ch)
+        setLabelText(ch, QString::fromStdString(percentText(position(ch))));
+}
+
+void TSliderBlock::setShapeColours(const std::array<TColor, 3>& colours)
+{
+    for (int ch = 0; ch < 3; ++ch)
+        m_shapes[std::size_t(ch)]->SetBrushColor(colours[std::size_t(ch)]);
+}
+
+}  // namespace prismela

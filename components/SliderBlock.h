@@ -1,0 +1,65 @@
+#pragma once
+#include "Colour.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+
+#include <array>
+#include <functional>
+
+namespace prismela {
+
+class TShape;
+
+// What tells one page's block of three sliders from another's.
+struct SliderSet {
+    QString suffix;  // "" on the disc page, "E2" on page "Ecran2"...
+    int minimum = 1;
+    int maximum = 255;
+    int start = 255;
+    std::array<TColor, 3> colours = {clRed, clLime, clBlue};
+    QString couplingName;  // the "Coupler RVB" box; empty where there is none
+    bool lowered = false;  // the paint page puts the block lower and shorter
+};
+
+// The three colour shapes, vertical sliders and percentage labels of a side
+// page, and its coupling box. The page's change handler serves the three
+// sliders and tells them apart by the sender.
+class TSliderBlock {
+public:
+    TSliderBlock(QWidget* page, const SliderSet& set);
+
+    QScrollBar* slider(int channel) const { return m_sliders[std::size_t(channel)]; }
+    QLabel* label(int channel) const { return m_labels[std::size_t(channel)]; }
+    TShape* shape(int channel) const { return m_shapes[std::size_t(channel)]; }
+    QCheckBox* coupling() const { return m_coupling; }
+    int channelOf(const QObject* sender) const;  // 0, 1, 2, or -1
+    int position(int channel) const { return slider(channel)->value(); }
+
+    // Called with the slider whose position changed, at once and re-entrantly.
+    std::function<void(QScrollBar*)> onChange;
+
+    // With the coupling box checked, sets the three sliders to the sender's
+    // position, red first. The handler stays attached: every slider that
+    // really moves enters it again, nested, before the next one is set.
+    void couple(QScrollBar* sender);
+    // The sender's label, by the percentage rule.
+    void writeLabel(QScrollBar* sender);
+    void setLabelText(int channel, const QString& text);
+    // Sets the three positions with the handler detached (nothing is raised)
+    // and writes the three labels from where the sliders settled.
+    void setPositions(int first, int second, int third);
+    void setShapeColours(const std::array<TColor, 3>& colours);
+
+private:
+    std::array<TShape*, 3> m_shapes{};
+    std::array<QScrollBar*, 3> m_sliders{};
+    std::array<QLabel*, 3> m_labels{};
+    QCheckBox* m_coupling = nullptr;
+};
+
+// A label showing a percentage: white on black, right-aligned, fixed size.
+QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geometry);
+
+}  // namespace prismela

@@ -1,0 +1,50 @@
+#include "TGauge.h"
+
+#include "QtSurface.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace prismela {
+
+TGauge::TGauge(QWidget* parent) : QWidget(parent) {}
+
+void TGauge::SetProgress(int value)
+{
+    value = std::clamp(value, 0, m_max);
+    if (value != m_value) {
+        m_value = value;
+        update();
+    }
+}
+
+void TGauge::SetForeColor(TColor c)
+{
+    m_fore = c & 0xFFFFFFu;
+    update();
+}
+
+QString TGauge::text() const
+{
+    return QString::number(100 * m_value / m_max) + QLatin1Char('%');
+}
+
+void TGauge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(inside, Qt::white);
+    const QRect bar(inside.left(), inside.top(), inside.width() * m_value / m_max, inside.height());
+    painter.fillRect(bar, qColorOf(m_fore));
+    // The text reads black on the white part and white on the bar.
+    painter.setClipRect(inside);
+    painter.setPen(Qt::black);
+    painter.drawText(inside, Qt::AlignCenter, text());
+    painter.setClipRect(bar);
+    painter.setPen(Qt::white);
+    painter.drawText(inside, Qt::AlignCenter, text());
+}
+
+}  // namespace prismela

@@ -1,0 +1,31 @@
+#pragma once
+#include "Colour.h"
+
+#include <QWidget>
+
+namespace prismela {
+
+// A horizontal bar gauge on white, its value written in the middle as
+// floor(100 x value / max) followed by "%".
+class TGauge : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGauge(QWidget* parent = nullptr);
+
+    int Progress() const { return m_value; }
+    void SetProgress(int value);
+    int MaxValue() const { return m_max; }
+    TColor ForeColor() const { return m_fore; }
+    void SetForeColor(TColor c);
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int m_value = 0;
+    int m_max = 255;
+    TColor m_fore = clBlack;
+};
+
+}  // namespace prismela

@@ -1,0 +1,65 @@
+#include "TImage.h"
+
+#include "QtSurface.h"
+
+#include <QPainter>
+
+namespace prismela {
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+Picture& TImage::picture()
+{
+    if (m_picture.isEmpty()) {
+        m_picture = Picture(std::max(width(), 1), std::max(height(), 1), clWhite);
+        m_canvas.setSurface(m_picture.view());
+    }
+    return m_picture;
+}
+
+Canvas& TImage::canvas()
+{
+    picture();
+    return m_canvas;
+}
+
+void TImage::SetStretch(bool on)
+{
+    m_stretch = on;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (m_picture.isEmpty()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    const QImage image = imageOf(m_picture);
+    if (m_stretch) {
+        painter.drawImage(rect(), image);
+    } else {
+        painter.fillRect(rect(), palette().window());
+        painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent* e)
+{
+    if (OnMouseDown)
+        OnMouseDown(mouseOf(e));
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* e)
+{
+    if (OnMouseMove)
+        OnMouseMove(mouseOf(e));
+}
+
+}  // namespace prismela

@@ -1,0 +1,45 @@
+#pragma once
+#include "Canvas.h"
+#include "Mouse.h"
+#include "Picture.h"
+
+#include <QWidget>
+
+namespace prismela {
+
+// An image control: shows a picture that it owns. The picture is created
+// white, at the control's size, the first time it is used, and keeps what is
+// drawn on it until it is drawn over again.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    Picture& picture();  // created on first use
+    Canvas& canvas();
+    bool hasPicture() const { return !m_picture.isEmpty(); }
+
+    bool Stretch() const { return m_stretch; }
+    void SetStretch(bool on);
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool on) { m_autoSize = on; }
+
+    // Shows what is on the picture now.
+    void flush() { update(); }
+
+    MouseHandler OnMouseDown;
+    MouseHandler OnMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    Picture m_picture;
+    Canvas m_canvas;
+    bool m_stretch = false;
+    bool m_autoSize = false;
+};
+
+}  // namespace prismela

@@ -1,0 +1,26 @@
+#include "TMemo.h"
+
+namespace prismela {
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetText(const QString& crlfText)
+{
+    QString lines = crlfText;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setPlainText(lines);
+}
+
+QString TMemo::Text() const
+{
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+}  // namespace prismela

@@ -1,0 +1,161 @@
+#include "TMyPanel.h"
+
+#include "QtSurface.h"
+
+#include <QPainter>
+
+namespace prismela {
+
+TMessageEvent::TMessageEvent(int type, quintptr wParam, qintptr lParam) : QEvent(QEvent::Type(type))
+{
+    message.Msg = type;
+    message.WParam = wParam;
+    message.LParam = lParam;
+}
+
+int TMyPanel::mouseTrackMessage()
+{
+    static const int type = QEvent::registerEventType();
+    return type;
+}
+
+TMyPanel::TMyPanel(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    allocateSurface();
+}
+
+void TMyPanel::allocateSurface()
+{
+    const int w = std::max(width(), 1);
+    const int h = std::max(height(), 1);
+    m_pixels.assign(std::size_t(w) * std::size_t(h), wordOf(m_color));
+    m_canvas.setSurface({m_pixels.data(), w, h, w});
+}
+
+QImage TMyPanel::surfaceImage() const
+{
+    return imageOf(m_canvas.surface());
+}
+
+void TMyPanel::SetColor(TColor color)
+{
+    color &= 0xFFFFFFu;
+    if (color == m_color)
+        return;
+    m_color = color;
+    Invalidate();
+}
+
+void TMyPanel::SetCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    Invalidate();
+}
+
+void TMyPanel::Invalidate()
+{
+    m_needsRepaint = true;
+    update();
+}
+
+void TMyPanel::Repaint()
+{
+    m_needsRepaint = false;
+    Brush& brush = m_canvas.brush;
+    brush.setColor(m_color);
+    m_canvas.FillRect(0, 0, m_canvas.width(), m_canvas.height());
+    if (!m_caption.isEmpty()) {
+        QImage image = surfaceImage();
+        QPainter painter(&image);
+        painter.setFont(font());
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, m_caption);
+    }
+    // After its own painting the panel's brush has its colour and no fill.
+    brush.setColor(m_color);
+    brush.setStyle(BrushStyle::Clear);
+    if (OnPaint)
+        OnPaint();
+    update();
+}
+
+void TMyPanel::paintEvent(QPaintEvent*)
+{
+    if (m_needsRepaint)
+        Repaint();
+    QPainter painter(this);
+    // Each surface pixel becomes a block of device pixels, never blurred.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), surfaceImage());
+}
+
+void TMyPanel::resizeEvent(QResizeEvent*)
+{
+    if (width() == m_canvas.width() && height() == m_canvas.height())
+        return;
+    allocateSurface();
+    Invalidate();
+}
+
+void TMyPanel::showEvent(QShowEvent*)
+{
+    Invalidate();
+}
+
+bool TMyPanel::event(QEvent* e)
+{
+    const int type = int(e->type());
+    if (type >= kFirstUserMessage && type <= kLastUserMessage) {
+        // These eight are the panel's own: consumed even with no handler.
+        auto* m = static_cast<TMessageEvent*>(e);
+        m->message.Result = 0;
+        if (const TWMUserEvent& handler = OnWMUser[std::size_t(type - kFirstUserMessage)])
+            handler(m->message);
+        return true;
+    }
+    if (type == mouseTrackMessage() && OnWMMouseTrack) {
+        OnWMMouseTrack(static_cast<TMessageEvent*>(e)->message);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void TMyPanel::enterEvent(QEnterEvent* e)
+{
+    if (OnMouseEnter) {
+        TMessage m{int(e->type()), 0, 0, 0};
+        OnMouseEnter(m);
+    }
+}
+
+void TMyPanel::leaveEvent(QEvent* e)
+{
+    if (OnMouseLeave) {
+        TMessage m{int(e->type()), 0, 0, 0};
+        OnMouseLeave(m);
+    }
+}
+
+void TMyPanel::mousePressEvent(QMouseEvent* e)
+{
+    if (OnMouseDown)
+        OnMouseDown(mouseOf(e));
+}
+
+void TMyPanel::mouseMoveEvent(QMouseEvent* e)
+{
+    if (OnMouseMove)
+        OnMouseMove(mouseOf(e));
+}
+
+void TMyPanel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (OnMouseUp)
+        OnMouseUp(mouseOf(e));
+}
+
+}  // namespace prismela

@@ -1,0 +1,99 @@
+#pragma once
+#include "Canvas.h"
+#include "Mouse.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace prismela {
+
+// The face colour of buttons and panels, also the side pages' background.
+constexpr TColor clBtnFace = 0xF0F0F0;
+
+// The record a panel's message handlers receive and may answer through Result.
+struct TMessage {
+    int Msg = 0;
+    quintptr WParam = 0;
+    qintptr LParam = 0;
+    qintptr Result = 0;
+};
+
+// A message sent to a panel: QEvent::User + 101 to + 108 and "MouseTrack".
+class TMessageEvent : public QEvent {
+public:
+    TMessageEvent(int type, quintptr wParam = 0, qintptr lParam = 0);
+    TMessage message;
+};
+
+using TMyPaint = std::function<void()>;
+using TWMUserEvent = std::function<void(TMessage&)>;
+
+// The drawing surface of the screens that the program draws itself. It owns
+// a pixel buffer of its size. A repaint (shown, colour changed, resized,
+// invalidated) fills the buffer with Color, writes Caption centred and calls
+// OnPaint; the platform runs it when the panel is next painted, that is after
+// the handler that asked for it has returned. Handlers may also draw on
+// Canvas at any time: that drawing reaches the screen at once, with no repaint.
+class TMyPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMyPanel(QWidget* parent = nullptr);
+
+    Canvas& canvas() { return m_canvas; }
+    // The surface as an image, viewing the pixels without copying them.
+    QImage surfaceImage() const;
+
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);  // a real change repaints the panel
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+
+    // The panel will repaint itself at its next paint.
+    void Invalidate();
+    // Repaints at once, visible or not (tests and captures use it).
+    void Repaint();
+
+    TMyPaint OnPaint;
+    TWMUserEvent OnMouseEnter;
+    TWMUserEvent OnMouseLeave;
+    std::array<TWMUserEvent, 8> OnWMUser;  // OnWMUser1 to OnWMUser8
+    TWMUserEvent OnWMMouseTrack;
+    MouseHandler OnMouseDown;
+    MouseHandler OnMouseMove;
+    MouseHandler OnMouseUp;
+
+    static constexpr int kFirstUserMessage = QEvent::User + 101;
+    static constexpr int kLastUserMessage = QEvent::User + 108;
+    // The event type registered under the name "MouseTrack".
+    static int mouseTrackMessage();
+
+    // Draws what is on the surface now to the screen, without a repaint.
+    void flush() { update(); }
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void allocateSurface();
+
+    std::vector<std::uint32_t> m_pixels;
+    Canvas m_canvas;
+    TColor m_color = clBtnFace;
+    QString m_caption;
+    bool m_needsRepaint = true;
+};
+
+}  // namespace prismela

@@ -1,0 +1,27 @@
+#pragma once
+#include "Colour.h"
+
+#include <QWidget>
+
+namespace prismela {
+
+// A rectangle with a one-pixel pen and a solid brush: the colour swatches.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShape(QWidget* parent = nullptr);
+
+    TColor BrushColor() const { return m_brush; }
+    void SetBrushColor(TColor c);
+    TColor PenColor() const { return m_pen; }
+    void SetPenColor(TColor c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TColor m_brush = clWhite;
+    TColor m_pen = clBlack;
+};
+
+}  // namespace prismela

@@ -1,0 +1,232 @@
+#include "Bmp.h"
+
+#include <algorithm>
+#include <array>
+
+namespace prismela {
+
+namespace {
+
+constexpr std::size_t kFileHeader = 14;
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiBitfields = 3;
+// Large enough for any picture a pupil colours, small enough that a forged
+// header cannot make the program allocate gigabytes.
+constexpr std::int64_t kMaxSide = 16384;
+constexpr std::int64_t kMaxPixels = 8192LL * 8192LL;
+
+std::uint32_t u16(std::span<const std::uint8_t> b, std::size_t at)
+{
+    return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8);
+}
+
+std::uint32_t u32(std::span<const std::uint8_t> b, std::size_t at)
+{
+    return u16(b, at) | (u16(b, at + 2) << 16);
+}
+
+std::int64_t stride(std::int64_t width, int bitsPerPixel)
+{
+    return ((width * bitsPerPixel + 31) / 32) * 4;
+}
+
+void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    out.push_back(std::uint8_t(v));
+    out.push_back(std::uint8_t(v >> 8));
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+}  // namespace
+
+std::span<const TColor> standardPalette16()
+{
+    static constexpr std::array<TColor, 16> palette = {
+        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+    };
+    return palette;
+}
+
+DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
+{
+    DecodedBmp out;
+    if (b.size() < kFileHeader + 12 || b[0] != 'B' || b[1] != 'M') {
+        out.error = BmpError::NotBitmap;
+        return out;
+    }
+    const std::uint32_t pixelOffset = u32(b, 10);
+    const std::uint32_t headerSize = u32(b, 14);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    int bpp = 0;
+    std::uint32_t compression = kBiRgb;
+    std::uint32_t coloursUsed = 0;
+    std::size_t paletteEntry = 4;
+    if (headerSize == 12) {  // the old OS/2 core header
+        width = u16(b, 18);
+        height = std::int16_t(u16(b, 20));
+        bpp = int(u16(b, 24));
+        paletteEntry = 3;
+    } else if (headerSize >= 40 && headerSize <= 124) {
+        if (b.size() < kFileHeader + headerSize) {
+            out.error = BmpError::Truncated;
+            return out;
+        }
+        width = std::int32_t(u32(b, 18));
+        height = std::int32_t(u32(b, 22));
+        if (u16(b, 26) != 1) {
+            out.error = BmpError::NotBitmap;
+            return out;
+        }
+        bpp = int(u16(b, 28));
+        compression = u32(b, 30);
+        coloursUsed = u32(b, 46);
+    } else {
+        out.error = BmpError::NotBitmap;
+        return out;
+    }
+    const bool topDown = height < 0;
+    height = topDown ? -height : height;
+    if (width <= 0 || height <= 0) {
+        out.error = BmpError::NotBitmap;
+        return out;
+    }
+    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+        out.error = BmpError::TooLarge;
+        return out;
+    }
+    const bool bitfields32 = compression == kBiBitfields && bpp == 32;
+    if ((bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) || (compression != kBiRgb && !bitfields32)) {
+        out.error = BmpError::Unsupported;
+        return out;
+    }
+
+    // The colour table follows the header; indexed files need one.
+    if (bpp <= 8) {
+        const std::size_t maxColours = std::size_t(1) << bpp;
+        std::size_t count = coloursUsed == 0 ? maxColours : std::min<std::size_t>(coloursUsed, maxColours);
+        const std::size_t at = kFileHeader + headerSize;
+        if (at + count * paletteEntry > b.size()) {
+            out.error = BmpError::Truncated;
+            return out;
+        }
+        out.info.palette.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t e = at + i * paletteEntry;
+            out.info.palette.push_back(rgb(b[e + 2], b[e + 1], b[e]));
+        }
+    }
+    const std::int64_t rowBytes = stride(width, bpp);
+    if (pixelOffset < kFileHeader + headerSize || std::int64_t(pixelOffset) + rowBytes * height > std::int64_t(b.size())) {
+        out.error = BmpError::Truncated;
+        return out;
+    }
+
+    out.info.width = int(width);
+    out.info.height = int(height);
+    out.info.bitsPerPixel = bpp;
+    out.info.compression = compression;
+    out.info.topDown = topDown;
+    out.picture = Picture(int(width), int(height), clBlack);
+    const auto& palette = out.info.palette;
+    auto indexed = [&palette](unsigned index) { return index < palette.size() ? palette[index] : clBlack; };
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::uint8_t* src = b.data() + pixelOffset + rowBytes * (topDown ? y : height - 1 - y);
+        std::uint32_t* dst = out.picture.bits() + y * width;
+        for (std::int64_t x = 0; x < width; ++x) {
+            TColor c = clBlack;
+            switch (bpp) {
+            case 1:
+                c = indexed((src[x >> 3] >> (7 - (x & 7))) & 1);
+                break;
+            case 4:
+                c = indexed((src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF);
+                break;
+            case 8:
+                c = indexed(src[x]);
+                break;
+            case 24:
+                c = rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+                break;
+            default:
+                c = rgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
+                break;
+            }
+            dst[x] = wordOf(c);
+        }
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> encodeBmp(const Picture& picture, int bpp, std::span<const TColor> palette)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    const std::size_t paletteBytes = bpp <= 8 ? palette.size() * 4 : 0;
+    const std::int64_t rowBytes = stride(w, bpp);
+    const std::uint32_t offset = std::uint32_t(kFileHeader + 40 + paletteBytes);
+    const std::uint32_t imageBytes = std::uint32_t(rowBytes * h);
+    std::vector<std::uint8_t> out;
+    out.reserve(offset + imageBytes);
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, offset + imageBytes);
+    put32(out, 0);
+    put32(out, offset);
+    put32(out, 40);
+    put32(out, std::uint32_t(w));
+    put32(out, std::uint32_t(h));
+    put16(out, 1);
+    put16(out, std::uint32_t(bpp));
+    put32(out, kBiRgb);
+    put32(out, imageBytes);
+    put32(out, 3780);  // 96 dots per inch
+    put32(out, 3780);
+    put32(out, bpp <= 8 ? std::uint32_t(palette.size()) : 0);
+    put32(out, 0);
+    if (bpp <= 8) {
+        for (TColor c : palette) {
+            out.push_back(std::uint8_t(blueOf(c)));
+            out.push_back(std::uint8_t(greenOf(c)));
+            out.push_back(std::uint8_t(redOf(c)));
+            out.push_back(0);
+        }
+    }
+    auto indexOf = [&palette](TColor c) {
+        const auto it = std::find(palette.begin(), palette.end(), c);
+        return unsigned(it == palette.end() ? 0 : it - palette.begin());
+    };
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes));
+    for (int y = h - 1; y >= 0; --y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < w; ++x) {
+            const TColor c = picture.pixel(x, y);
+            switch (bpp) {
+            case 1:
+                row[std::size_t(x >> 3)] |= std::uint8_t(indexOf(c) << (7 - (x & 7)));
+                break;
+            case 4:
+                row[std::size_t(x >> 1)] |= std::uint8_t(indexOf(c) << ((x & 1) ? 0 : 4));
+                break;
+            case 8:
+                row[std::size_t(x)] = std::uint8_t(indexOf(c));
+                break;
+            default:
+                row[std::size_t(3 * x)] = std::uint8_t(blueOf(c));
+                row[std::size_t(3 * x + 1)] = std::uint8_t(greenOf(c));
+                row[std::size_t(3 * x + 2)] = std::uint8_t(redOf(c));
+                break;
+            }
+        }
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    return out;
+}
+
+}  // namespace prismela

@@ -1,0 +1,60 @@
+#include "Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace prismela {
+
+namespace {
+
+MessageSink& messageSink()
+{
+    static MessageSink sink;
+    return sink;
+}
+
+MessageSink& errorSink()
+{
+    static MessageSink sink;
+    return sink;
+}
+
+}  // namespace
+
+EPlatformError::EPlatformError(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+void ShowMessage(const QString& text)
+{
+    if (messageSink()) {
+        messageSink()(text);
+        return;
+    }
+    // The title is the application's, as set at start-up (empty before).
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void ShowError(const QString& text)
+{
+    if (errorSink()) {
+        errorSink()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Prismela"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void setMessageSink(MessageSink sink)
+{
+    messageSink() = std::move(sink);
+}
+
+void setErrorSink(MessageSink sink)
+{
+    errorSink() = std::move(sink);
+}
+
+}  // namespace prismela

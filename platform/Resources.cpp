@@ -1,0 +1,89 @@
+#include "Resources.h"
+
+#include "Bmp.h"
+#include "Messages.h"
+
+#include <QFile>
+#include <QDir>
+#include <QPixmap>
+
+namespace prismela {
+
+namespace {
+
+// Pictures beyond this are refused before their pixels are read.
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+QString resourcePath(const QString& name, const char* suffix)
+{
+    return QStringLiteral(":/pictures/") + name.toUpper() + QLatin1String(suffix);
+}
+
+QString reasonOf(BmpError error)
+{
+    switch (error) {
+    case BmpError::Truncated:
+        return QStringLiteral("le fichier est tronqué");
+    case BmpError::TooLarge:
+        return QStringLiteral("ses dimensions sont trop grandes");
+    case BmpError::Unsupported:
+        return QStringLiteral("son format n'est pas pris en charge");
+    case BmpError::NotBitmap:
+    case BmpError::None:
+        break;
+    }
+    return QStringLiteral("ce n'est pas une image bitmap");
+}
+
+Picture decodeOrThrow(const QByteArray& bytes, const QString& shownName)
+{
+    const DecodedBmp decoded = decodeBmp(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    if (decoded.error != BmpError::None)
+        throw EPlatformError(QStringLiteral("Image bitmap incorrecte : %1 (%2).").arg(shownName, reasonOf(decoded.error)));
+    return decoded.picture;
+}
+
+}  // namespace
+
+Picture Resources::bitmap(const QString& name)
+{
+    QFile file(resourcePath(name, ".bmp"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
+    return decodeOrThrow(file.readAll(), name);
+}
+
+QPixmap Resources::pixmap(const QString& name)
+{
+    QPixmap pixmap(resourcePath(name, ".png"));
+    if (pixmap.isNull())
+        throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
+    return pixmap;
+}
+
+QCursor Resources::cursor(const QString& name)
+{
+    // Hot spots of the program's cursors, where each one points.
+    const QString key = name.toUpper();
+    const QPoint hotSpot = key == QLatin1String("DEPLACER") ? QPoint(14, 15)
+                           : key == QLatin1String("PINCEAU") ? QPoint(21, 14)
+                                                             : QPoint(0, 0);
+    return QCursor(pixmap(key), hotSpot.x(), hotSpot.y());
+}
+
+Picture loadBitmapFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EPlatformError(QStringLiteral("Ne peut ouvrir le fichier %1").arg(QDir::toNativeSeparators(path)));
+    if (file.size() > kMaxFileBytes)
+        throw EPlatformError(QStringLiteral("Image bitmap incorrecte : %1 (%2).")
+                                 .arg(QDir::toNativeSeparators(path), reasonOf(BmpError::TooLarge)));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EPlatformError(QStringLiteral("Ne peut lire le fichier %1").arg(QDir::toNativeSeparators(path)));
+    return decodeOrThrow(bytes, QDir::toNativeSeparators(path));
+}
+
+}  // namespace prismela

@@ -1,0 +1,22 @@
+#pragma once
+#include "Picture.h"
+
+#include <QCursor>
+#include <QString>
+
+namespace prismela {
+
+// The program's named pictures and cursors, embedded at build time. Names are
+// matched without regard to case: "pots" finds "POTS".
+namespace Resources {
+// Raises EPlatformError when there is no such resource.
+Picture bitmap(const QString& name);
+QCursor cursor(const QString& name);
+QPixmap pixmap(const QString& name);  // glyphs, icon, about picture (PNG)
+}  // namespace Resources
+
+// Reads a bitmap file. Raises EPlatformError with a French message naming the
+// file when it cannot be opened or is not a bitmap this program can show.
+Picture loadBitmapFile(const QString& path);
+
+}  // namespace prismela

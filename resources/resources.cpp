@@ -1,0 +1,2 @@
+// The pictures are embedded by the resource compiler; this library only
+// carries them.

@@ -1,0 +1,10 @@
+#include "TFrmSplash.h"
+
+namespace prismela {
+
+TFrmSplash::TFrmSplash(QWidget* owner) : QDialog(owner)
+{
+    setFixedSize(482, 178);
+}
+
+}  // namespace prismela

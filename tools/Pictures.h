@@ -1,0 +1,20 @@
+#pragma once
+#include "Picture.h"
+
+#include <QString>
+
+namespace prismela::pictures {
+
+// Each picture of the program, drawn from code. The exact ones are drawn with
+// the program's own canvas, so that their pixels are what the tables promise.
+Picture drawPlageAdd();  // 480 x 366, the 16 standard colours
+Picture drawPlageSou();  // 480 x 366, black and white
+Picture drawPots();      // 477 x 78, black and white
+Picture drawDoigt();     // 25 x 25, black and white
+Picture drawClown();     // 477 x 286, black and white
+
+// The toolbar glyphs, the icon, the about picture and the cursors, as PNG
+// files named after their resources (SBADDITIF.png, ICON.png, DEPLACER.png...).
+void writeGlyphs(const QString& directory);
+
+}  // namespace prismela::pictures
