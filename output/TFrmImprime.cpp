@@ -1,10 +1,52 @@
 #include "TFrmImprime.h"
 
+#include "Centring.h"
+#include "TRadioGroup.h"
+
+#include <QPushButton>
+#include <QStyle>
+
 namespace prismela {
 
-TFrmImprime::TFrmImprime(QWidget* parent) : QDialog(parent)
+TFrmImprime::TFrmImprime(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint)
 {
+    setObjectName(QStringLiteral("FrmImprime"));
     setWindowTitle(QStringLiteral("Prismela: impression"));
+    setFixedSize(322, 188);
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setPixelSize(11);
+    face.setBold(true);
+    setFont(face);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    RGTaille = new TRadioGroup(QStringLiteral("Taille"),
+                               {QStringLiteral("1/4 page"), QStringLiteral("1/2 page"), QStringLiteral("page entière")},
+                               this);
+    RGTaille->setObjectName(QStringLiteral("RGTaille"));
+    RGTaille->setGeometry(105, 24, 112, 97);
+    RGTaille->SetItemIndex(0);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(48, 136, 81, 33);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // QDialog already answers Escape with reject(), the cancel result.
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Annuler"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(184, 136, 81, 33);
+    BitBtn2->setAutoDefault(false);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFrmImprime::showEvent(QShowEvent* e)
+{
+    centreOnScreen(*this);
+    QDialog::showEvent(e);
 }
 
 }  // namespace prismela

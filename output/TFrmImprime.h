@@ -1,7 +1,11 @@
 #pragma once
 #include <QDialog>
 
+class QPushButton;
+
 namespace prismela {
+
+class TRadioGroup;
 
 // The print-size dialog: a quarter, a half or the whole usable page width.
 // Created once at start-up, so it keeps the pupil's last choice.
@@ -9,6 +13,13 @@ class TFrmImprime : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmImprime(QWidget* parent = nullptr);
+
+    TRadioGroup* RGTaille;
+    QPushButton* BitBtn1;  // OK, the default button
+    QPushButton* BitBtn2;  // "Annuler", also Escape
+
+protected:
+    void showEvent(QShowEvent*) override;
 };
 
 }  // namespace prismela

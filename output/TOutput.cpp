@@ -1,16 +1,109 @@
 #include "TOutput.h"
 
+#include "ImprimeBitmap.h"
+#include "Messages.h"
+#include "PrintLayout.h"
+#include "ScreenCapture.h"
+#include "TFrmImprime.h"
+#include "TFrmPatience.h"
+#include "TRadioGroup.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
 namespace prismela {
 
 TFrmImprime* FrmImprime = nullptr;
 TFrmPatience* FrmPatience = nullptr;
+
+namespace {
+
+// The notice stays up while the page goes to the queue, and goes away
+// however that ends.
+class NoticeWhilePrinting {
+public:
+    explicit NoticeWhilePrinting(TFrmPatience& notice) : m_notice(notice)
+    {
+        m_notice.show();
+        // Drawn now, before the wait; the pupil's clicks wait for the end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~NoticeWhilePrinting() { m_notice.hide(); }
+    NoticeWhilePrinting(const NoticeWhilePrinting&) = delete;
+    NoticeWhilePrinting& operator=(const NoticeWhilePrinting&) = delete;
+
+private:
+    TFrmPatience& m_notice;
+};
+
+EPlatformError cannotPrintOn(const QPrinter& printer)
+{
+    const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    return EPlatformError(QStringLiteral("Impossible d'imprimer sur « %1 »").arg(name));
+}
+
+// The usable width: a printer draws from the corner of its printable area, and
+// that area's width is what the margins and the picture are shares of.
+int usablePageWidth(const QPrinter& printer)
+{
+    return printer.pageLayout().paintRectPixels(printer.resolution()).width();
+}
+
+}  // namespace
+
+bool runPrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
 
 TOutput::TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant)
     : m_surfaces(surfaces), m_ecranCourant(std::move(ecranCourant))
 {
 }
 
-void TOutput::SPPrintClick() {}
-void TOutput::SBClipBoardClick() {}
+TOutput::~TOutput() = default;
+
+QPrinter& TOutput::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void TOutput::SPPrintClick()
+{
+    QPrinter& target = printer();
+    if (!m_printDialog(target))
+        return;
+    if (FrmImprime->exec() != QDialog::Accepted)
+        return;
+    const double factor = sizeFactor(FrmImprime->RGTaille->ItemIndex());
+    if (!target.isValid())
+        throw EPlatformError(QStringLiteral("Aucune imprimante par défaut sélectionnée"));
+
+    // Captured before the document opens, so that nothing can fail while it is open.
+    const QImage capture = capturePourImpression(m_surfaces, m_ecranCourant());
+    const PrintPlacement at = placeOnPage(usablePageWidth(target), factor, capture.width(), capture.height());
+
+    QPainter painter;
+    target.setDocName(QString());
+    if (!painter.begin(&target))
+        throw cannotPrintOn(target);
+    ImprimeBitmap(painter, at.margin, at.margin, at.width, at.height, capture);
+    const NoticeWhilePrinting notice(*FrmPatience);
+    if (!painter.end() || target.printerState() == QPrinter::Error)
+        throw cannotPrintOn(target);
+}
+
+void TOutput::SBClipBoardClick()
+{
+    // The clipboard keeps its own copy: later drawing on the screen leaves it be.
+    QGuiApplication::clipboard()->setImage(capturePourPressePapiers(m_surfaces, m_ecranCourant()));
+    ShowMessage(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
+}
 
 }  // namespace prismela

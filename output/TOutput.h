@@ -3,6 +3,9 @@
 #include "TMyPanel.h"
 
 #include <functional>
+#include <memory>
+
+class QPrinter;
 
 namespace prismela {
 
@@ -23,17 +26,32 @@ struct ScreenSurfaces {
     TImage* ImageNuancier = nullptr;
 };
 
+// Lets the pupil choose the printer and its settings; false when cancelled.
+using PrintDialog = std::function<bool(QPrinter&)>;
+// The print dialog of the platform, opened over the active window.
+bool runPrintDialog(QPrinter& printer);
+
 // Printing the current screen and copying it to the clipboard.
 class TOutput {
 public:
     TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant);
+    ~TOutput();
 
+    // Raises EPlatformError when the printer cannot take the document.
     void SPPrintClick();
     void SBClipBoardClick();
 
+    // Tests answer the print dialog themselves.
+    void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
+
 private:
+    QPrinter& printer();
+
     ScreenSurfaces m_surfaces;
     std::function<int()> m_ecranCourant;
+    PrintDialog m_printDialog = runPrintDialog;
+    // Kept from one print to the next, and with it the pupil's printer choice.
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 }  // namespace prismela

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs CUPS with a PDF printer queue, PrismelaPDF, and starts the
+# scheduler, so that the printing tests print through a real queue. Runs as
+# root or through sudo, on a machine with or without systemd, and does only
+# what is missing: running it again changes nothing.
+set -euo pipefail
+
+queue=PrismelaPDF
+# cups-pdf writes each user's documents in a folder of that user's name here;
+# the printing test looks for its PDFs there.
+out_root=/var/spool/cups-pdf
+conf=/etc/cups/cups-pdf.conf
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+packages=(cups cups-client cups-bsd printer-driver-cups-pdf)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# One folder a user, whoever prints: the test knows where to look.
+if ! grep -q "^Out ${out_root}/\${USER}\$" "$conf"; then
+  as_root sed -i -E "s|^#?Out[[:space:]].*|Out ${out_root}/\${USER}|" "$conf"
+fi
+
+scheduler_running() {
+  lpstat -r 2>/dev/null | grep -q '^scheduler is running'
+}
+
+if ! scheduler_running; then
+  if [ -d /run/systemd/system ]; then
+    as_root systemctl start cups
+  else
+    # No service manager (containers, CI): the daemon puts itself in the background.
+    as_root /usr/sbin/cupsd
+  fi
+  for _ in $(seq 1 60); do
+    scheduler_running && break
+    sleep 0.5
+  done
+  scheduler_running || { echo "cupsd did not start" >&2; exit 1; }
+fi
+
+if ! lpstat -p "$queue" >/dev/null 2>&1; then
+  ppd=$(lpinfo -m | awk '/CUPS-PDF_opt/ { print $1; exit }')
+  [ -n "$ppd" ] || ppd=$(lpinfo -m | awk '/CUPS-PDF/ { print $1; exit }')
+  [ -n "$ppd" ] || { echo "no CUPS-PDF driver found by lpinfo -m" >&2; exit 1; }
+  as_root lpadmin -p "$queue" -E -v cups-pdf:/ -m "$ppd"
+fi
+# A queue left stopped or rejecting jobs by an earlier failure takes jobs again.
+as_root cupsenable "$queue"
+as_root cupsaccept "$queue"
+echo "Printer queue $queue ready; its PDFs go to ${out_root}/<user>"
