@@ -1,23 +1,233 @@
 #include "TNuancierScreen.h"
 
+#include "ColourRules.h"
 #include "TGauge.h"
 
+#include <QLocale>
+
+#include <cmath>
+#include <span>
+
 namespace prismela {
+
+namespace {
+
+using Cellule = std::array<Point, 4>;
+
+constexpr int NbNiveaux = TNuancierScreen::NbNiveaux;
+constexpr int CellulesParSecteur = NbNiveaux * NbNiveaux;
+// The levels step down from 255 and stop at 3, not 0.
+constexpr int PasDeNiveau = 256 / (NbNiveaux - 1);
+
+// The pupil's gamma reshapes the levels; 0 stays 0 and 255 stays 255.
+int CorrigeGamma(int v, double gamma)
+{
+    if (v == 0)
+        return 0;
+    return int(roundHalfEven(255.0 * std::exp(std::log(v / 255.0) / gamma)));
+}
+
+// Along a direction the first step is half the later ones, so that the cells
+// of index 0 show only their half along the sector's edge.
+struct Pas {
+    Point demi;
+    Point entier;
+    Point apres(int index) const { return index == 0 ? demi : entier; }
+};
+
+void deplace(Cellule& cellule, Point pas)
+{
+    for (Point& coin : cellule) {
+        coin.x += pas.x;
+        coin.y += pas.y;
+    }
+}
+
+// Every length comes from the picture's height, each rounded on its own: the
+// cells are slightly irregular, and that is how the chart is drawn.
+struct GeometrieNuancier {
+    explicit GeometrieNuancier(int hauteur)
+    {
+        const double u = hauteur / double(14 * NbNiveaux + 8);
+        const int a = int(roundHalfEven(4 * u));
+        const int b = int(roundHalfEven(7 * u));
+        const int c = int(roundHalfEven(8 * u));
+        const int demiA = int(roundHalfEven(4 * u * 0.5));
+        const int demiB = int(roundHalfEven(7 * u * 0.5));
+        LosangeBleu = {Point{0, 0}, {a, b}, {-a, b}, {-c, 0}};
+        LosangeRouge = {Point{0, 0}, {a, -b}, {c, 0}, {a, b}};
+        LosangeVert = {Point{0, 0}, {-c, 0}, {-a, -b}, {a, -b}};
+        Gauche = {{-a, 0}, {-c, 0}};
+        BasDroite = {{demiA, demiB}, {a, b}};
+        HautDroite = {{demiA, -demiB}, {a, -b}};
+    }
+
+    Cellule LosangeBleu;
+    Cellule LosangeRouge;
+    Cellule LosangeVert;
+    Pas Gauche;
+    Pas BasDroite;
+    Pas HautDroite;
+};
+
+// One sector: rows along the outer direction, cells along the inner one,
+// each cell filled and outlined in its own colour so that no grid shows.
+void dessineSecteur(Canvas& canvas, Cellule cellule, Point centre, const Pas& interieur, const Pas& exterieur,
+                    std::span<const TColor> couleurs)
+{
+    deplace(cellule, centre);
+    auto couleur = couleurs.begin();
+    for (int i = 0; i < NbNiveaux; ++i) {
+        const Cellule debutDeRangee = cellule;
+        for (int j = 0; j < NbNiveaux; ++j) {
+            canvas.pen.color = *couleur;
+            canvas.brush.setColor(*couleur);
+            ++couleur;
+            canvas.Polygon(cellule);
+            deplace(cellule, interieur.apres(j));
+        }
+        cellule = debutDeRangee;
+        deplace(cellule, exterieur.apres(i));
+    }
+}
+
+TGauge* makeGauge(QWidget* box, const QString& name, const QRect& geometry, TColor bar)
+{
+    auto* gauge = new TGauge(box);
+    gauge->setObjectName(name);
+    gauge->setGeometry(geometry);
+    gauge->SetForeColor(bar);
+    return gauge;
+}
+
+QGroupBox* makeGroupBox(QWidget* page, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* box = new QGroupBox(caption, page);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+}  // namespace
 
 TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     : ImageNuancier(new TImage(drawingPage))
 {
     ImageNuancier->setObjectName(QStringLiteral("ImageNuancier"));
     ImageNuancier->setGeometry(0, 0, 480, 385);
+    ImageNuancier->setCursor(Qt::PointingHandCursor);
+    ImageNuancier->OnMouseMove = [this](const TMouse& m) { ImageNuancierMouseMove(m); };
+    ImageNuancier->OnMouseDown = [this](const TMouse& m) { ImageNuancierMouseDown(m); };
+
+    GroupBox1 = makeGroupBox(sidePage, QStringLiteral("GroupBox1"), QStringLiteral("Additif"), QRect(8, 8, 137, 98));
+    GRed = makeGauge(GroupBox1, QStringLiteral("GRed"), QRect(16, 19, 105, 16), clRed);
+    GGreen = makeGauge(GroupBox1, QStringLiteral("GGreen"), QRect(16, 46, 105, 16), clLime);
+    GBlue = makeGauge(GroupBox1, QStringLiteral("GBlue"), QRect(17, 75, 105, 16), clBlue);
+
+    GroupBox2 =
+        makeGroupBox(sidePage, QStringLiteral("GroupBox2"), QStringLiteral("Soustractif"), QRect(8, 109, 137, 98));
+    GCyan = makeGauge(GroupBox2, QStringLiteral("GCyan"), QRect(16, 18, 105, 16), clAqua);
+    GMagenta = makeGauge(GroupBox2, QStringLiteral("GMagenta"), QRect(17, 46, 105, 16), clFuchsia);
+    GYellow = makeGauge(GroupBox2, QStringLiteral("GYellow"), QRect(16, 75, 105, 16), clYellow);
+
+    LblGamma = new QLabel(QStringLiteral("Correction Gamma"), sidePage);
+    LblGamma->setObjectName(QStringLiteral("LblGamma"));
+    LblGamma->move(11, 222);
+    LblGamma->adjustSize();
+
+    SbGamma = new QScrollBar(Qt::Horizontal, sidePage);
+    SbGamma->setObjectName(QStringLiteral("SbGamma"));
+    SbGamma->setGeometry(12, 239, 129, 13);
+    SbGamma->setRange(1, 300);
+    SbGamma->setSingleStep(1);
+    SbGamma->setPageStep(10);
+    SbGamma->setValue(200);
+    QObject::connect(SbGamma, &QScrollBar::valueChanged, SbGamma, [this] { SbGammaChange(); });
+
+    Bevel1 = new QFrame(sidePage);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(8, 267, 137, 113);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    Label2 = new QLabel(
+        QStringLiteral("En cliquant sur le nuancier on sélectionne une couleur  importable dans \"Peindre image\""),
+        sidePage);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(18, 273, 119, 56);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setWordWrap(true);
+
     SCselected = new TShape(sidePage);
     SCselected->setObjectName(QStringLiteral("SCselected"));
     SCselected->setGeometry(18, 329, 118, 45);
 }
 
-void TNuancierScreen::CalculeNuancier() {}
-void TNuancierScreen::InitNuancier() {}
-void TNuancierScreen::ImageNuancierMouseMove(const TMouse&) {}
-void TNuancierScreen::ImageNuancierMouseDown(const TMouse&) {}
-void TNuancierScreen::SbGammaChange() {}
+void TNuancierScreen::CalculeNuancier()
+{
+    const double g = gamma();
+    std::array<int, NbNiveaux> niveaux{};
+    for (int n = 0; n < NbNiveaux; ++n)
+        niveaux[std::size_t(n)] = CorrigeGamma(255 - PasDeNiveau * n, g);
+    const int plein = CorrigeGamma(255, g);
+
+    // One primary stays full in each family; the outer index sets one of the
+    // others and the inner index the last.
+    std::size_t k = 0;
+    for (int famille = 1; famille <= 3; ++famille)
+        for (int i : niveaux)
+            for (int j : niveaux)
+                TableNuancier[k++] = famille == 1 ? rgb(i, j, plein) : famille == 2 ? rgb(plein, j, i) : rgb(j, plein, i);
+}
+
+void TNuancierScreen::InitNuancier()
+{
+    CalculeNuancier();
+    Canvas& canvas = ImageNuancier->canvas();
+    const int w = canvas.width();
+    const int h = canvas.height();
+    const GeometrieNuancier geo(h);
+
+    canvas.pen.color = clBlack;
+    canvas.brush.setColor(clBlack);
+    canvas.Rectangle(0, 0, w, h);
+
+    const Point centre{w / 2, h / 2};
+    const std::span<const TColor> table(TableNuancier);
+    dessineSecteur(canvas, geo.LosangeBleu, centre, geo.BasDroite, geo.Gauche, table.subspan(0, CellulesParSecteur));
+    dessineSecteur(canvas, geo.LosangeRouge, centre, geo.BasDroite, geo.HautDroite,
+                   table.subspan(CellulesParSecteur, CellulesParSecteur));
+    dessineSecteur(canvas, geo.LosangeVert, centre, geo.Gauche, geo.HautDroite,
+                   table.subspan(2 * CellulesParSecteur, CellulesParSecteur));
+    ImageNuancier->flush();
+}
+
+void TNuancierScreen::ImageNuancierMouseMove(const TMouse& m)
+{
+    // A drag that leaves the picture keeps sending moves: nothing to read there.
+    const TColor c = ImageNuancier->picture().pixel(m.x, m.y);
+    if (c == clInvalid)
+        return;
+    GRed->SetProgress(redOf(c));
+    GGreen->SetProgress(greenOf(c));
+    GBlue->SetProgress(blueOf(c));
+    GCyan->SetProgress(inkFromLight(redOf(c)));
+    GMagenta->SetProgress(inkFromLight(greenOf(c)));
+    GYellow->SetProgress(inkFromLight(blueOf(c)));
+}
+
+void TNuancierScreen::ImageNuancierMouseDown(const TMouse& m)
+{
+    // No cell is black: black is the background around the hexagon.
+    const TColor c = ImageNuancier->picture().pixel(m.x, m.y);
+    if (c != clBlack && c != clInvalid)
+        SCselected->SetBrushColor(c);
+}
+
+void TNuancierScreen::SbGammaChange()
+{
+    InitNuancier();
+    LblGamma->setText(QStringLiteral("Correction Gamma : ") + QLocale::system().toString(gamma(), 'f', 2));
+    LblGamma->adjustSize();
+}
 
 }  // namespace prismela

@@ -3,6 +3,8 @@
 #include "TImage.h"
 #include "TShape.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -26,16 +28,21 @@ public:
 
     // The colour last selected: white until the first selection, never black.
     TColor couleurChoisie() const { return SCselected->BrushColor(); }
+    double gamma() const { return SbGamma->value() * 0.01; }
 
     TImage* ImageNuancier = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
     TGauge* GRed = nullptr;
     TGauge* GGreen = nullptr;
     TGauge* GBlue = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
     TGauge* GCyan = nullptr;
     TGauge* GMagenta = nullptr;
     TGauge* GYellow = nullptr;
     QLabel* LblGamma = nullptr;
     QScrollBar* SbGamma = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label2 = nullptr;
     TShape* SCselected = nullptr;
 
     static constexpr int NbNiveaux = 10;

@@ -1,8 +1,63 @@
 #include "TPeindreScreen.h"
 
+#include "ColourRules.h"
+#include "CursorTable.h"
+#include "FileDialog.h"
+#include "Messages.h"
+#include "Resources.h"
 #include "TMemo.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <optional>
+
 namespace prismela {
+
+namespace {
+
+constexpr int NbPots = 12;
+constexpr std::array<TColor, NbPots> CouleursParDefaut = {
+    clRed, clLime, clBlue, clWhite, clYellow, clAqua, clFuchsia, 0x0080FF, clOlive, 0xFF8000, 0x00FFA0, 0xA0FFA0,
+};
+
+// Below the frame: the pot strip, then the finger band.
+constexpr int BasDeLaZoneDePeinture = 286;
+constexpr int BasDuCurseurPinceau = 285;
+constexpr int HautDuDoigt = 339;
+constexpr int LigneDesGraines = 325;
+constexpr int CurseurPinceau = 7;
+
+// The first pot whose pick range holds the column; the gaps and the ends of
+// the strip belong to no pot.
+std::optional<int> potSous(int x)
+{
+    for (int pot = 1; pot <= NbPots; ++pot)
+        if (35 * pot - 5 < x && x < 35 * pot + 25)
+            return pot;
+    return std::nullopt;
+}
+
+// Bytes 28 and 29 of a bitmap file hold its bits per pixel: they add up to
+// 1 for a black-and-white picture.
+bool estMonochrome(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EPlatformError(QFileInfo::exists(path) ? QStringLiteral("Accès au fichier refusé : %1").arg(shown)
+                                                     : QStringLiteral("Fichier introuvable : %1").arg(shown));
+    }
+    unsigned char bpp[2] = {};
+    if (!file.seek(28) || file.read(reinterpret_cast<char*>(bpp), 2) != 2)
+        throw EPlatformError(QStringLiteral("Lecture au delà de la fin de fichier : %1").arg(shown));
+    return bpp[0] + bpp[1] == 1;
+}
+
+}  // namespace
 
 TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
     : ImageAPeindre(new TImage(drawingPage)),
@@ -11,16 +66,186 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
 {
     ImageAPeindre->setObjectName(QStringLiteral("ImageAPeindre"));
     ImageAPeindre->setGeometry(0, 0, 480, 385);
+    ImageAPeindre->OnMouseDown = [this](const TMouse& m) { ImageAPeindreMouseDown(m); };
+    ImageAPeindre->OnMouseMove = [this](const TMouse& m) { ImageAPeindreMouseMove(m); };
+
+    Memo2 = new TMemo(sidePage);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(7, 7, 137, 74);
+    Memo2->SetText(QStringLiteral("1 - Choisir une couleur en \r\nclicquant sue un pot\r\n2 - La définir avec les "
+                                  "\r\nglissières\r\n3 - La déposer sur l'image"));
+
+    Sliders.onChange = [this](QScrollBar* sender) { SBRE6Change(sender); };
+
+    RGSysteme = new QGroupBox(QStringLiteral("Système"), sidePage);
+    RGSysteme->setObjectName(QStringLiteral("RGSysteme"));
+    RGSysteme->setGeometry(23, 246, 106, 69);
+    m_systeme = new QButtonGroup(RGSysteme);
+    const std::array<QString, 2> items = {QStringLiteral("Additif"), QStringLiteral("Soustractif")};
+    for (int index = 0; index < 2; ++index) {
+        auto* item = new QRadioButton(items[std::size_t(index)], RGSysteme);
+        item->setGeometry(8, 20 + 22 * index, 92, 17);
+        m_systeme->addButton(item, index);
+    }
+    m_systeme->button(0)->setChecked(true);
+    QObject::connect(m_systeme, &QButtonGroup::idToggled, RGSysteme, [this](int, bool checked) {
+        if (checked)
+            RGSystemeClick();
+    });
+
+    BtnCharger = new QPushButton(QStringLiteral("Chager une image"), sidePage);
+    BtnCharger->setObjectName(QStringLiteral("BtnCharger"));
+    BtnCharger->setGeometry(5, 325, 143, 25);
+    QObject::connect(BtnCharger, &QPushButton::clicked, BtnCharger, [this] { BtnChargerClick(); });
+
+    BtnImporter = new QPushButton(QStringLiteral("Importer couleur du nuancier"), sidePage);
+    BtnImporter->setObjectName(QStringLiteral("BtnImporter"));
+    BtnImporter->setGeometry(4, 355, 143, 25);
+    QObject::connect(BtnImporter, &QPushButton::clicked, BtnImporter, [this] { BtnImporterClick(); });
 }
 
-void TPeindreScreen::InitImageAPeindre() {}
-void TPeindreScreen::MiseAJourCurseursImageAPeindre(TColor) {}
-void TPeindreScreen::SBPeindreClick() {}
-void TPeindreScreen::ImageAPeindreMouseDown(const TMouse&) {}
-void TPeindreScreen::ImageAPeindreMouseMove(const TMouse&) {}
-void TPeindreScreen::SBRE6Change(QScrollBar*) {}
-void TPeindreScreen::RGSystemeClick() {}
-void TPeindreScreen::BtnImporterClick() {}
-void TPeindreScreen::BtnChargerClick() {}
+int TPeindreScreen::SystemeIndex() const
+{
+    return m_systeme->checkedId();
+}
+
+void TPeindreScreen::SetSystemeIndex(int index)
+{
+    m_systeme->button(index)->setChecked(true);
+}
+
+TColor TPeindreScreen::melangeCourant() const
+{
+    const TColor lumiere = rgb(Sliders.position(0), Sliders.position(1), Sliders.position(2));
+    return SystemeIndex() == 1 ? clWhite - lumiere : lumiere;
+}
+
+TColor TPeindreScreen::couleurDuPotCourant()
+{
+    const Point graine = GraineDuPot(PotCourant);
+    return ImageAPeindre->canvas().Pixel(graine.x, graine.y);
+}
+
+void TPeindreScreen::remplitPotCourant(TColor couleur, FillStyle style)
+{
+    Canvas& canvas = ImageAPeindre->canvas();
+    const Point graine = GraineDuPot(PotCourant);
+    canvas.brush.setColor(couleur);
+    canvas.FloodFill(graine.x, graine.y, style == FillStyle::Border ? clBlack : canvas.Pixel(graine.x, graine.y),
+                     style);
+    ImageAPeindre->flush();
+}
+
+void TPeindreScreen::InitImageAPeindre()
+{
+    if (FichierImage.isEmpty())
+        FichierImage = QCoreApplication::applicationDirPath() + QStringLiteral("/clown.bmp");
+    // Every picture is read before anything is drawn, so that one that does
+    // not load leaves the drawing, the pots and the current pot as they were.
+    const Picture dessin = loadBitmapFile(FichierImage);
+    const Picture pots = Resources::bitmap(QStringLiteral("pots"));
+    const Picture doigt = Resources::bitmap(QStringLiteral("doigt"));
+
+    // The drawing goes over what was there: a smaller one leaves the rest.
+    Canvas& canvas = ImageAPeindre->canvas();
+    canvas.Draw(2, 2, dessin);
+    canvas.Draw(2, 287, pots);
+    canvas.pen.color = clBlack;
+    canvas.MoveTo(2, 2);
+    canvas.LineTo(478, 2);
+    canvas.LineTo(478, 287);
+    canvas.LineTo(2, 287);
+    canvas.LineTo(2, 2);
+    canvas.brush.setColor(clSilver);
+    canvas.FloodFill(1, 1, clBlack, FillStyle::Border);
+    PotCourant = 1;
+    canvas.Draw(45, HautDuDoigt, doigt);
+    for (int pot = 1; pot <= NbPots; ++pot) {
+        const Point graine = GraineDuPot(pot);
+        canvas.brush.setColor(CouleursParDefaut[std::size_t(pot - 1)]);
+        canvas.FloodFill(graine.x, graine.y, clBlack, FillStyle::Border);
+    }
+    ImageAPeindre->flush();
+}
+
+void TPeindreScreen::MiseAJourCurseursImageAPeindre(TColor colour)
+{
+    const int r = redOf(colour);
+    const int g = greenOf(colour);
+    const int b = blueOf(colour);
+    if (SystemeIndex() == 1)
+        Sliders.setPositions(inkFromLight(r), inkFromLight(g), inkFromLight(b));
+    else
+        Sliders.setPositions(r, g, b);
+}
+
+void TPeindreScreen::SBPeindreClick()
+{
+    RGSystemeClick();
+}
+
+void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
+{
+    Canvas& canvas = ImageAPeindre->canvas();
+    if (m.y > BasDeLaZoneDePeinture) {
+        const std::optional<int> pot = potSous(m.x);
+        if (!pot)
+            return;
+        const Picture doigt = Resources::bitmap(QStringLiteral("doigt"));
+        PotCourant = *pot;
+        canvas.brush.setColor(clWhite);
+        canvas.pen.color = clBlack;
+        canvas.Rectangle(2, 338, 479, 365);
+        canvas.Draw(m.x, HautDuDoigt, doigt);
+        ImageAPeindre->flush();
+        // The click's own column, not the pot's seed: a gap or a wall reads as such.
+        MiseAJourCurseursImageAPeindre(canvas.Pixel(m.x, LigneDesGraines));
+    } else if (m.y >= 2 && m.x >= 2 && m.x <= 477) {
+        canvas.brush.setColor(melangeCourant());
+        canvas.FloodFill(m.x, m.y, canvas.Pixel(m.x, m.y), FillStyle::Surface);
+        ImageAPeindre->flush();
+    }
+}
+
+void TPeindreScreen::ImageAPeindreMouseMove(const TMouse& m)
+{
+    ImageAPeindre->setCursor(CursorTable::cursor(m.y <= BasDuCurseurPinceau ? CurseurPinceau : 0));
+}
+
+void TPeindreScreen::SBRE6Change(QScrollBar* sender)
+{
+    Sliders.writeLabel(sender);
+    remplitPotCourant(melangeCourant(), FillStyle::Surface);
+}
+
+void TPeindreScreen::RGSystemeClick()
+{
+    Sliders.setShapeColours(SystemeIndex() == 1 ? std::array<TColor, 3>{clAqua, clFuchsia, clYellow}
+                                                : std::array<TColor, 3>{clRed, clLime, clBlue});
+    MiseAJourCurseursImageAPeindre(couleurDuPotCourant());
+}
+
+void TPeindreScreen::BtnImporterClick()
+{
+    const TColor couleur = m_context.couleurNuancier();
+    remplitPotCourant(couleur, FillStyle::Border);
+    MiseAJourCurseursImageAPeindre(couleur);
+}
+
+void TPeindreScreen::BtnChargerClick()
+{
+    const QString chemin = FileDialog::getOpenFileName(ImageAPeindre->window(), QCoreApplication::applicationDirPath(),
+                                                       QStringLiteral("Images bitmap (*.bmp)"));
+    if (chemin.isEmpty())
+        return;
+    if (!estMonochrome(chemin)) {
+        ShowMessage(QStringLiteral("Image NB s'il vous plait..."));
+        return;
+    }
+    ImageAPeindre->SetStretch(true);
+    ImageAPeindre->SetAutoSize(false);
+    FichierImage = chemin;
+    InitImageAPeindre();
+}
 
 }  // namespace prismela

@@ -3,6 +3,7 @@
 #include "SliderBlock.h"
 #include "TImage.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +13,8 @@ namespace prismela {
 class TMemo;
 
 // Screen 6: mixing paint in twelve pots and flooding the regions of a line drawing.
+// Apart from the picture's path and the current pot, every state of the
+// screen is in the picture's pixels: a pot's colour is read back from them.
 class TPeindreScreen {
 public:
     TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context);
@@ -27,6 +30,12 @@ public:
     void BtnImporterClick();
     void BtnChargerClick();
 
+    // The system chosen in RGSysteme: 0 "Additif", 1 "Soustractif".
+    int SystemeIndex() const;
+    void SetSystemeIndex(int index);
+    // Where pot i's paint is read and filled from.
+    static Point GraineDuPot(int pot) { return {35 * pot + 10, 325}; }
+
     TImage* ImageAPeindre = nullptr;
     TMemo* Memo2 = nullptr;
     TSliderBlock Sliders;  // SBRE6, SBVE6, SBBE6 ...; no coupling
@@ -38,6 +47,11 @@ public:
     int PotCourant = 0;
 
 private:
+    TColor melangeCourant() const;
+    TColor couleurDuPotCourant();
+    void remplitPotCourant(TColor couleur, FillStyle style);
+
+    QButtonGroup* m_systeme = nullptr;
     ScreenContext m_context;
 };
 
