@@ -1,7 +1,10 @@
 #include "Application.h"
+#include "StartUp.h"
 
 int main(int argc, char** argv)
 {
+    prismela::InitialiserUnites();
     prismela::TApplication app(argc, argv);
-    return 0;
+    prismela::prepareApplication(app);
+    return prismela::StartUp().run();
 }

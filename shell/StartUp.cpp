@@ -1,0 +1,138 @@
+#include "StartUp.h"
+
+#include "Messages.h"
+#include "Resources.h"
+#include "TForm1.h"
+#include "TFrmImprime.h"
+#include "TFrmPatience.h"
+#include "TFrmSplash.h"
+#include "TOutput.h"
+#include "TickSource.h"
+#include "UChaines.h"
+#include "X11Notice.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QThread>
+#include <QTranslator>
+
+#include <memory>
+
+namespace prismela {
+
+namespace {
+
+int primaryScreenDepth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 0;
+}
+
+// Qt cannot paint on an X screen below 16 bits, so the refusal is drawn by X.
+void showRefusal(const QString& text)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && showX11Notice(QGuiApplication::applicationDisplayName(), text))
+        return;
+    ShowMessage(text);
+}
+
+// Lets the banner repaint without holding a core at full load.
+void pumpEvents()
+{
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+}
+
+}  // namespace
+
+void InitialiserUnites()
+{
+    InitialiserChaines();
+    TitreFenetre = QStringLiteral("Prismela");
+}
+
+int effectiveDepth(int bitsPerPixel)
+{
+    return bitsPerPixel == 0 ? 16 : bitsPerPixel;
+}
+
+bool depthAccepted(int bitsPerPixel)
+{
+    return effectiveDepth(bitsPerPixel) >= 16;
+}
+
+QString refusalText()
+{
+    return QStringLiteral("Ce programme nécessite un mode couleurs 16 bits au minimun.");
+}
+
+void waitBanner(std::uint32_t start, const std::function<void()>& pass)
+{
+    while (elapsedTicks(start, GetTickCount()) < kBannerTicks)
+        pass();
+}
+
+void prepareApplication(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QApplication::setWindowIcon(QIcon(Resources::pixmap(QStringLiteral("ICON"))));
+}
+
+StartUp::StartUp()
+    : displayDepth(primaryScreenDepth), refuse(showRefusal), bannerPass(pumpEvents),
+      messageLoop([] { return QApplication::exec(); })
+{
+}
+
+int StartUp::run()
+{
+    if (!depthAccepted(displayDepth())) {
+        refuse(refusalText());
+        return 0;
+    }
+    const std::uint32_t start = GetTickCount();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setApplicationDisplayName(QStringLiteral("Prismela"));
+
+    // Every form lives until the loop returns; the globals are emptied with them.
+    std::unique_ptr<TForm1> form1(Form1 = new TForm1);
+    std::unique_ptr<TFrmPatience> patience(FrmPatience = new TFrmPatience);
+    std::unique_ptr<TFrmImprime> imprime(FrmImprime = new TFrmImprime);
+    const auto forgetForms = qScopeGuard([] {
+        Form1 = nullptr;
+        FrmPatience = nullptr;
+        FrmImprime = nullptr;
+    });
+
+    showBanner(start);
+    QApplication::restoreOverrideCursor();
+
+    Form1->show();
+    messageLoop();
+    return 0;
+}
+
+void StartUp::showBanner(std::uint32_t start)
+{
+    FrmSplash = new TFrmSplash;
+    const auto destroyBanner = qScopeGuard([] {
+        FrmSplash->releaseMouse();
+        FrmSplash->hide();
+        delete FrmSplash;
+        FrmSplash = nullptr;
+    });
+    FrmSplash->show();
+    FrmSplash->grabMouse();
+    FrmSplash->repaint();
+    waitBanner(start, bannerPass);
+}
+
+}  // namespace prismela

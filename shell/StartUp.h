@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QApplication;
+
+namespace prismela {
+
+// Builds the process-wide texts: the explanations first, then the caption.
+void InitialiserUnites();
+
+// A display that reports no depth is taken as 16 bits.
+int effectiveDepth(int bitsPerPixel);
+bool depthAccepted(int bitsPerPixel);
+QString refusalText();
+
+constexpr std::uint32_t kBannerTicks = 4000;
+// Runs `pass` until the banner has been up for kBannerTicks since `start`,
+// testing before the first pass, so a slow start-up shortens the wait.
+void waitBanner(std::uint32_t start, const std::function<void()>& pass);
+
+// Qt's own dialogs in French, the substitutes of the design fonts, the icon.
+void prepareApplication(QApplication& app);
+
+// From the display check to the end of the message loop.
+class StartUp {
+public:
+    StartUp();
+    // The process's exit code: 0, also after a refusal.
+    int run();
+
+    // Seams for the tests: the display's depth, how the refusal is told,
+    // one pass of the banner wait, and the message loop.
+    std::function<int()> displayDepth;
+    std::function<void(const QString&)> refuse;
+    std::function<void()> bannerPass;
+    std::function<int()> messageLoop;
+
+private:
+    void showBanner(std::uint32_t start);
+};
+
+}  // namespace prismela

@@ -1,0 +1,101 @@
+#pragma once
+#include "TNotebook.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QToolButton>
+#include <QWidget>
+
+#include <memory>
+
+namespace prismela {
+
+class TDiscScreen;
+class TFrmSplash;
+class TLuminoScreen;
+class TNuancierScreen;
+class TOutput;
+class TPeindreScreen;
+class TPlageAddScreen;
+class TPlageSousScreen;
+
+// The main window's caption, set once at start-up.
+extern QString TitreFenetre;
+
+// The main window: the toolbar, the drawing notebook NB on the left, the side
+// notebook NBSB on the right, and the switching between the seven screens.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Runs each time the window becomes visible, the about box relies on it.
+    void FormShow();
+
+    void SBAdditifClick();
+    void SBPlageAddClick();
+    void SBLuminoClick();
+    void SBSoustractifClick();
+    void SBPlageSousClick();
+    void SBPeindreClick();
+    void SBNuancierClick();
+    void SBHelpClick();
+    void SBCloseClick();
+    void SPPrintClick();
+    void SBClipBoardClick();
+
+    int EcranCourant = 1;
+
+    QFrame* Panel2 = nullptr;
+    QToolButton* SBAdditif = nullptr;
+    QToolButton* SBPlageAdd = nullptr;
+    QToolButton* SBLumino = nullptr;
+    QToolButton* SBSoustractif = nullptr;
+    QToolButton* SBPlageSous = nullptr;
+    QToolButton* SBPeindre = nullptr;
+    QToolButton* SBNuancier = nullptr;
+    QToolButton* SPPrint = nullptr;
+    QToolButton* SBClipBoard = nullptr;
+    QToolButton* SBHelp = nullptr;
+    QToolButton* SBClose = nullptr;
+    QButtonGroup* ScreenButtons = nullptr;
+    TNotebook* NB = nullptr;
+    TNotebook* NBSB = nullptr;
+
+    std::unique_ptr<TDiscScreen> Disques;
+    std::unique_ptr<TPlageAddScreen> PlageAdd;
+    std::unique_ptr<TLuminoScreen> Lumino;
+    std::unique_ptr<TPlageSousScreen> PlageSous;
+    std::unique_ptr<TPeindreScreen> Peindre;
+    std::unique_ptr<TNuancierScreen> Nuancier;
+    std::unique_ptr<TOutput> Output;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildNotebooks();
+    void buildScreens();
+    void showPages(const QString& drawingPage, const QString& sidePage);
+    struct ScreenEntry {
+        QToolButton* button;
+        void (TForm1::*enter)();
+    };
+    // The button and the switch handler of a screen code; the chart for any unknown code.
+    ScreenEntry screenEntry(int code) const;
+    // Presses the button of a screen down and enters the screen afresh.
+    void enterScreen(int code);
+
+    bool m_placed = false;
+};
+
+// The main window, created first at start-up.
+extern TForm1* Form1;
+// The about box while one exists, empty in between.
+extern TFrmSplash* FrmSplash;
+
+}  // namespace prismela

@@ -1,0 +1,38 @@
+#include "TNotebook.h"
+
+namespace prismela {
+
+TNotebook::TNotebook(QWidget* parent) : QStackedWidget(parent) {}
+
+QWidget* TNotebook::addPage(const QString& name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    page->setAutoFillBackground(true);
+    addWidget(page);
+    // The screens place their controls against the page's final size.
+    page->setGeometry(contentsRect());
+    return page;
+}
+
+QWidget* TNotebook::page(const QString& name) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (widget(i)->objectName() == name)
+            return widget(i);
+    }
+    return nullptr;
+}
+
+void TNotebook::setActivePage(const QString& name)
+{
+    if (QWidget* p = page(name))
+        setCurrentWidget(p);
+}
+
+QString TNotebook::activePage() const
+{
+    return currentWidget() ? currentWidget()->objectName() : QString();
+}
+
+}  // namespace prismela

@@ -1,0 +1,19 @@
+#pragma once
+#include <QStackedWidget>
+
+namespace prismela {
+
+// A notebook whose pages are found by their names, as the screens name them.
+class TNotebook : public QStackedWidget {
+    Q_OBJECT
+public:
+    explicit TNotebook(QWidget* parent = nullptr);
+
+    // A new empty page of the notebook's size, filled with the face colour.
+    QWidget* addPage(const QString& name);
+    QWidget* page(const QString& name) const;  // nullptr for an unknown name
+    void setActivePage(const QString& name);
+    QString activePage() const;
+};
+
+}  // namespace prismela

@@ -1,0 +1,45 @@
+#include "Toolbar.h"
+
+#include "Resources.h"
+
+#include <QIcon>
+
+namespace prismela {
+
+namespace {
+
+constexpr int kTop = 14;
+constexpr int kSide = 40;
+
+QIcon glyphIcon(const QPixmap& glyph, bool twoImages)
+{
+    if (!twoImages)
+        return QIcon(glyph);
+    const int half = glyph.width() / 2;
+    QIcon icon(glyph.copy(0, 0, half, glyph.height()));
+    icon.addPixmap(glyph.copy(half, 0, half, glyph.height()), QIcon::Disabled);
+    return icon;
+}
+
+}  // namespace
+
+QToolButton* makeToolButton(QWidget* toolbar, const ToolButtonSpec& spec)
+{
+    auto* button = new QToolButton(toolbar);
+    button->setObjectName(spec.name);
+    button->setGeometry(spec.left, kTop, kSide, kSide);
+    button->setCheckable(spec.screenButton);
+    button->setFocusPolicy(Qt::NoFocus);
+    const QPixmap glyph = Resources::pixmap(spec.name.toUpper());
+    const QIcon icon = glyphIcon(glyph, spec.twoImageGlyph);
+    button->setIcon(icon);
+    // Shown at its own size: a glyph scaled by a pixel or two turns blurred.
+    button->setIconSize(icon.availableSizes().value(0, glyph.size()));
+    if (spec.hintShown)
+        button->setToolTip(spec.hint);
+    else
+        button->setAccessibleDescription(spec.hint);
+    return button;
+}
+
+}  // namespace prismela
