@@ -5,6 +5,8 @@
 
 #include <QSignalBlocker>
 
+#include <charconv>
+
 namespace prismela {
 
 namespace {
@@ -111,6 +113,17 @@ void TSliderBlock::writeLabel(QScrollBar* sender)
 void TSliderBlock::setLabelText(int channel, const QString& text)
 {
     m_labels[std::size_t(channel)]->setText(text);
+}
+
+void TSliderBlock::showPercent(int channel, int percent)
+{
+    char text[16];
+    char* end = std::to_chars(text, text + sizeof text - 1, percent).ptr;
+    *end++ = '%';
+    const QLatin1String shown(text, end);
+    QLabel* label = m_labels[std::size_t(channel)];
+    if (label->text() != shown)
+        label->setText(shown);
 }
 
 void TSliderBlock::setPositions(int first, int second, int third)

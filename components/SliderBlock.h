@@ -47,6 +47,9 @@ public:
     // The sender's label, by the percentage rule.
     void writeLabel(QScrollBar* sender);
     void setLabelText(int channel, const QString& text);
+    // Writes "<percent>%" unless the label shows it already. The check builds
+    // no string, so a slider moving within one percent allocates nothing.
+    void showPercent(int channel, int percent);
     // Sets the three positions with the handler detached (nothing is raised)
     // and writes the three labels from where the sliders settled.
     void setPositions(int first, int second, int third);

@@ -64,6 +64,9 @@ void TMyPanel::Invalidate()
 
 void TMyPanel::Repaint()
 {
+    // A hidden panel gets its resize event only when shown; draw at its size now.
+    if (width() != m_canvas.width() || height() != m_canvas.height())
+        allocateSurface();
     m_needsRepaint = false;
     Brush& brush = m_canvas.brush;
     brush.setColor(m_color);

@@ -1,6 +1,33 @@
 #include "TDiscScreen.h"
 
+#include "ColourRules.h"
+#include "CursorTable.h"
+
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdint>
+
 namespace prismela {
+
+namespace {
+
+constexpr int kRouge = 1;
+constexpr int kBleu = 2;
+constexpr int kVert = 3;
+constexpr int kChannelRed = 0;
+constexpr int kChannelGreen = 1;
+constexpr int kChannelBlue = 2;
+// The four-headed arrow shown over a disc.
+constexpr int kCursorDeplacer = 6;
+
+// Each disc lights one byte of the colour, so XOR mixes keep the channels apart.
+TColor discColour(int channel, int position)
+{
+    return TColor(position) << (8 * channel);
+}
+
+}  // namespace
 
 TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
     : MPAddSous(new TMyPanel(drawingPage)), Panel1(new QWidget(sidePage)),
@@ -10,8 +37,16 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     MPAddSous->setObjectName(QStringLiteral("MPAddSous"));
     MPAddSous->setGeometry(24, 24, 217, 209);
     MPAddSous->SetColor(clBlack);
+    MPAddSous->OnPaint = [this] { MPAddSousPaint(); };
+    MPAddSous->OnMouseDown = [this](const TMouse& m) { MPAddSousMouseDown(m); };
+    MPAddSous->OnMouseMove = [this](const TMouse& m) { MPAddSousMouseMove(m); };
+    MPAddSous->OnMouseUp = [this](const TMouse& m) { MPAddSousMouseUp(m); };
+
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 152, 385);
+    auto* fill = new QVBoxLayout(sidePage);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(Panel1);
+
     Memo1 = new TMemo(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(13, 221, 128, 153);
@@ -20,13 +55,165 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     UnSB->setObjectName(QStringLiteral("UnSB"));
     UnSB->setGeometry(112, 192, 9, 9);
     UnSB->hide();
+    Sliders.onChange = [this](QScrollBar* sender) { SBRChange(sender); };
+
+    QWidget::setTabOrder(Sliders.slider(kChannelRed), Sliders.slider(kChannelGreen));
+    QWidget::setTabOrder(Sliders.slider(kChannelGreen), Sliders.slider(kChannelBlue));
+    QWidget::setTabOrder(Sliders.slider(kChannelBlue), Memo1);
+    QWidget::setTabOrder(Memo1, Sliders.coupling());
+    QWidget::setTabOrder(Sliders.coupling(), UnSB);
 }
 
-void TDiscScreen::MiseEnPlaceDisques() {}
-void TDiscScreen::MPAddSousPaint() {}
-void TDiscScreen::MPAddSousMouseDown(const TMouse&) {}
-void TDiscScreen::MPAddSousMouseMove(const TMouse&) {}
-void TDiscScreen::MPAddSousMouseUp(const TMouse&) {}
-void TDiscScreen::SBRChange(QScrollBar*) {}
+TDiscScreen::Disc TDiscScreen::disc(int numDisque)
+{
+    switch (numDisque) {
+    case kBleu:
+        return {CentreBleu, AnciennePosB, kChannelBlue};
+    case kVert:
+        return {CentreVert, AnciennePosV, kChannelGreen};
+    default:
+        return {CentreRouge, AnciennePosR, kChannelRed};
+    }
+}
+
+TDiscScreen::Disc TDiscScreen::discOfChannel(int channel)
+{
+    static constexpr int kDiscOfChannel[3] = {kRouge, kVert, kBleu};
+    return disc(kDiscOfChannel[channel]);
+}
+
+void TDiscScreen::MiseEnPlaceDisques()
+{
+    const int w = MPAddSous->width();
+    const int h = MPAddSous->height();
+    Rayon = 105;
+    CentreRouge = {Rayon + 5, Rayon + 5};
+    CentreBleu = {w - Rayon - 5, h - Rayon - 5};
+    CentreVert = {w - 2 * Rayon - 5, h - Rayon - 5};
+    AnciennePosR = Sliders.position(kChannelRed);
+    AnciennePosV = Sliders.position(kChannelGreen);
+    AnciennePosB = Sliders.position(kChannelBlue);
+}
+
+void TDiscScreen::useXorPen()
+{
+    Canvas& canvas = MPAddSous->canvas();
+    canvas.pen.mode = PenMode::Xor;
+    canvas.pen.width = 1;
+}
+
+void TDiscScreen::drawDiscAtCentreCourant()
+{
+    MPAddSous->canvas().Ellipse(CentreCourant.x - Rayon, CentreCourant.y - Rayon, CentreCourant.x + Rayon,
+                                CentreCourant.y + Rayon);
+}
+
+void TDiscScreen::MPAddSousPaint()
+{
+    useXorPen();
+    for (const int n : {kRouge, kBleu, kVert}) {
+        const Disc d = disc(n);
+        // The panel starts from its plain colour: the disc is now drawn with
+        // its slider's position, whatever it was drawn with before.
+        d.drawnPosition = Sliders.position(d.channel);
+        CentreCourant = d.centre;
+        MPAddSous->canvas().brush.setColor(discColour(d.channel, d.drawnPosition));
+        drawDiscAtCentreCourant();
+    }
+}
+
+bool TDiscScreen::squareHit(Point centre, const TMouse& m) const
+{
+    return std::abs(m.x - centre.x) < Rayon && std::abs(m.y - centre.y) < Rayon;
+}
+
+void TDiscScreen::MPAddSousMouseDown(const TMouse& m)
+{
+    useXorPen();
+    // Where the squares overlap, red wins over blue and blue over green.
+    for (const int n : {kRouge, kBleu, kVert}) {
+        const Disc d = disc(n);
+        if (squareHit(d.centre, m)) {
+            CentreCourant = d.centre;
+            DisqueSaisi = true;
+            NumDisque = n;
+            break;
+        }
+    }
+    Decalage = {m.x - CentreCourant.x, m.y - CentreCourant.y};
+}
+
+bool TDiscScreen::overAnyDisc(const TMouse& m) const
+{
+    // In 64 bits: a disc dragged far off the panel must not overflow the sum.
+    const auto inside = [&](Point c) {
+        const std::int64_t dx = m.x - c.x;
+        const std::int64_t dy = m.y - c.y;
+        return std::sqrt(double(dx * dx + dy * dy)) < Rayon;
+    };
+    return inside(CentreRouge) || inside(CentreVert) || inside(CentreBleu);
+}
+
+void TDiscScreen::showCursor(int number)
+{
+    // Setting a widget's cursor allocates, so only a change reaches it.
+    if (number == m_cursorNumber)
+        return;
+    m_cursorNumber = number;
+    MPAddSous->setCursor(CursorTable::cursor(number));
+}
+
+void TDiscScreen::MPAddSousMouseMove(const TMouse& m)
+{
+    showCursor(overAnyDisc(m) ? kCursorDeplacer : 0);
+    if (!DisqueSaisi)
+        return;
+    // Erase from the grabbed disc's own centre and colour: a repaint or a
+    // slider change since the last step may have left other values in
+    // CentreCourant and the brush.
+    const Disc d = disc(NumDisque);
+    useXorPen();
+    MPAddSous->canvas().brush.setColor(discColour(d.channel, d.drawnPosition));
+    CentreCourant = d.centre;
+    drawDiscAtCentreCourant();
+    CentreCourant = {m.x - Decalage.x, m.y - Decalage.y};
+    drawDiscAtCentreCourant();
+    d.centre = CentreCourant;
+    MPAddSous->flush();
+}
+
+void TDiscScreen::MPAddSousMouseUp(const TMouse&)
+{
+    DisqueSaisi = false;
+}
+
+bool TDiscScreen::showsDiscs() const
+{
+    const int ecran = m_context.ecranCourant ? m_context.ecranCourant() : 0;
+    return ecran == ecAdditif || ecran == ecSoustractif;
+}
+
+void TDiscScreen::SBRChange(QScrollBar* sender)
+{
+    Sliders.couple(sender);
+    const int channel = Sliders.channelOf(sender);
+    if (channel < 0)
+        return;
+    const int position = sender->value();
+    Sliders.showPercent(channel, percentOf(position));
+    if (!showsDiscs())
+        return;
+    // Erase the disc in the colour it was drawn with, then draw it in the new one.
+    const Disc d = discOfChannel(channel);
+    useXorPen();
+    Brush& brush = MPAddSous->canvas().brush;
+    CentreCourant = d.centre;
+    brush.setColor(discColour(channel, d.drawnPosition));
+    drawDiscAtCentreCourant();
+    d.drawnPosition = position;
+    brush.setColor(discColour(channel, position));
+    drawDiscAtCentreCourant();
+    MPAddSous->flush();
+}
 
 }  // namespace prismela

@@ -37,12 +37,32 @@ public:
     Point CentreRouge;
     Point CentreBleu;
     Point CentreVert;
-    int NumDisque = 0;
+    int NumDisque = 0;  // 1 red, 2 blue, 3 green
     int Rayon = 105;
     Point Decalage;
 
 private:
+    // One disc as the handlers see it: its centre, the slider position it is
+    // drawn with, and its slider's channel (0 red, 1 green, 2 blue).
+    struct Disc {
+        Point& centre;
+        int& drawnPosition;
+        int channel;
+    };
+    Disc disc(int numDisque);
+    Disc discOfChannel(int channel);
+
+    void useXorPen();
+    // Draws the disc at CentreCourant with the brush as it is: a second
+    // drawing at the same place in the same colour removes it.
+    void drawDiscAtCentreCourant();
+    bool squareHit(Point centre, const TMouse& m) const;
+    bool overAnyDisc(const TMouse& m) const;
+    void showCursor(int number);
+    bool showsDiscs() const;
+
     ScreenContext m_context;
+    int m_cursorNumber = 0;
 };
 
 }  // namespace prismela

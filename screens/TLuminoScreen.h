@@ -4,6 +4,8 @@
 #include "TMemo.h"
 #include "TMyPanel.h"
 
+#include <array>
+
 namespace prismela {
 
 // Screen 3: the phosphor dots, the middle band and the slots of a colour screen.
@@ -17,6 +19,20 @@ public:
     TMyPanel* MPLumino = nullptr;
     TSliderBlock Sliders;  // SBRE3, SBVE3, SBBE3 ...; CBRVBE3
     TMemo* MemoE3 = nullptr;
+
+    // The radius of a dot, and the unit of the lattice.
+    static constexpr int TailleLuminophore = 3;
+
+    // The percentage under the red and blue sliders: 0 at position 16, where
+    // a phosphor starts to glow, 100 at 255, negative below 16.
+    static int pourcentageLumino(int position);
+
+private:
+    static constexpr int kEveryColour = -1;
+    // Draws the dots and slots of one channel (0 red, 1 green, 2 blue), or of
+    // all with kEveryColour, and the middle band in every case.
+    void drawPhosphors(int onlyChannel);
+    std::array<int, 3> positions() const;
 };
 
 }  // namespace prismela

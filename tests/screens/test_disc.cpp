@@ -1,0 +1,357 @@
+#include "CursorTable.h"
+#include "QtSurface.h"
+#include "TDiscScreen.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <memory>
+
+using namespace prismela;
+
+namespace {
+
+constexpr Point kStartRouge{110, 110};
+constexpr Point kStartBleu{370, 275};
+constexpr Point kStartVert{265, 275};
+
+// The disc screen on its two pages, laid out as the main window shows it.
+struct DiscFixture {
+    explicit DiscFixture(int ecranCode = ecAdditif) : ecran(ecranCode)
+    {
+        panel->resize(480, 385);
+        panel->SetColor(ecran == ecSoustractif ? clWhite : clBlack);
+        screen.MiseEnPlaceDisques();
+        panel->Repaint();
+    }
+
+    TColor pixel(Point p) const { return panel->canvas().Pixel(p.x, p.y); }
+    Picture surface() const { return pictureOf(panel->surfaceImage()); }
+    // What a full repaint draws from the state as it is now.
+    Picture repainted()
+    {
+        panel->Repaint();
+        return surface();
+    }
+    QScrollBar* slider(int channel) const { return screen.Sliders.slider(channel); }
+    QString label(int channel) const { return screen.Sliders.label(channel)->text(); }
+
+    TMouse at(int x, int y) const { return {Qt::LeftButton, Qt::LeftButton, {}, x, y}; }
+    void drag(Point from, Point to)
+    {
+        screen.MPAddSousMouseDown(at(from.x, from.y));
+        screen.MPAddSousMouseMove(at(to.x, to.y));
+        screen.MPAddSousMouseUp(at(to.x, to.y));
+    }
+
+    QWidget drawingPage;
+    QWidget sidePage;
+    int ecran;
+    TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[this] { return ecran; }, {}}};
+    TMyPanel* panel = screen.MPAddSous;
+};
+
+Point offset(Point p, int dx, int dy)
+{
+    return {p.x + dx, p.y + dy};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Point)
+
+class TestDisc : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // A shape of its own, so that the tests can tell cursor 6 from the arrow.
+        CursorTable::install(6, QCursor(Qt::SizeAllCursor));
+    }
+
+    void startingLayout()
+    {
+        DiscFixture f;
+        QCOMPARE(f.screen.Rayon, 105);
+        QCOMPARE(f.screen.CentreRouge, kStartRouge);
+        QCOMPARE(f.screen.CentreBleu, kStartBleu);
+        QCOMPARE(f.screen.CentreVert, kStartVert);
+        QCOMPARE(f.screen.DisqueSaisi, false);
+    }
+
+    void startingPicture_data()
+    {
+        QTest::addColumn<int>("ecran");
+        QTest::addColumn<Point>("where");
+        QTest::addColumn<TColor>("colour");
+        const Point greenOnly = offset(kStartVert, -60, 0);
+        const Point overlap = offset(kStartVert, 52, 0);
+        const Point blueOnly = offset(kStartBleu, 60, 0);
+        const Point background{470, 10};
+        QTest::newRow("black: red alone") << int(ecAdditif) << kStartRouge << TColor(0x0000FF);
+        QTest::newRow("black: green") << int(ecAdditif) << greenOnly << TColor(0x00FF00);
+        QTest::newRow("black: blue") << int(ecAdditif) << blueOnly << TColor(0xFF0000);
+        QTest::newRow("black: green and blue make cyan") << int(ecAdditif) << overlap << TColor(0xFFFF00);
+        QTest::newRow("black: background") << int(ecAdditif) << background << clBlack;
+        QTest::newRow("white: red slider's disc is cyan") << int(ecSoustractif) << kStartRouge << TColor(0xFFFF00);
+        QTest::newRow("white: green slider's is magenta") << int(ecSoustractif) << greenOnly << TColor(0xFF00FF);
+        QTest::newRow("white: blue slider's is yellow") << int(ecSoustractif) << blueOnly << TColor(0x00FFFF);
+        QTest::newRow("white: magenta and yellow make red") << int(ecSoustractif) << overlap << TColor(0x0000FF);
+        QTest::newRow("white: background") << int(ecSoustractif) << background << clWhite;
+    }
+    void startingPicture()
+    {
+        QFETCH(int, ecran);
+        QFETCH(Point, where);
+        QFETCH(TColor, colour);
+        DiscFixture f(ecran);
+        QCOMPARE(f.pixel(where), colour);
+    }
+
+    void sliderRecoloursItsDisc_data()
+    {
+        QTest::addColumn<int>("ecran");
+        QTest::addColumn<TColor>("colour");
+        QTest::newRow("black") << int(ecAdditif) << TColor(0x000080);
+        QTest::newRow("white") << int(ecSoustractif) << TColor(0xFFFF7F);
+    }
+    void sliderRecoloursItsDisc()
+    {
+        QFETCH(int, ecran);
+        QFETCH(TColor, colour);
+        DiscFixture f(ecran);
+        f.slider(0)->setValue(128);
+        QCOMPARE(f.label(0), QStringLiteral("50%"));
+        QCOMPARE(f.pixel(kStartRouge), colour);
+        QCOMPARE(f.screen.AnciennePosR, 128);
+        QCOMPARE(f.label(1), QStringLiteral("100%"));
+        QVERIFY(f.surface() == f.repainted());
+    }
+
+    void sliderOnAnotherScreenOnlyWritesTheLabel()
+    {
+        DiscFixture f;
+        const Picture before = f.surface();
+        f.ecran = ecLumino;
+        f.slider(2)->setValue(40);
+        QCOMPARE(f.label(2), QStringLiteral("16%"));
+        QVERIFY(f.surface() == before);
+
+        // Back on the discs: the repaint draws the new position, and the next
+        // move must erase that one, not the position seen before leaving.
+        f.ecran = ecAdditif;
+        f.panel->Repaint();
+        f.slider(2)->setValue(200);
+        QCOMPARE(f.pixel(offset(kStartBleu, 60, 0)), TColor(200) << 16);
+        QVERIFY(f.surface() == f.repainted());
+    }
+
+    void pickTest_data()
+    {
+        QTest::addColumn<Point>("press");
+        QTest::addColumn<int>("numDisque");
+        QTest::addColumn<Qt::CursorShape>("cursor");
+        QTest::newRow("corner of the square, off the disc")
+            << offset(kStartBleu, 100, 100) << 2 << Qt::ArrowCursor;
+        QTest::newRow("on the rim is outside") << offset(kStartBleu, 105, 0) << 0 << Qt::ArrowCursor;
+        QTest::newRow("just inside the rim") << offset(kStartBleu, 104, 0) << 2 << Qt::SizeAllCursor;
+        QTest::newRow("centre of red") << kStartRouge << 1 << Qt::SizeAllCursor;
+        QTest::newRow("empty background") << Point{470, 10} << 0 << Qt::ArrowCursor;
+    }
+    void pickTest()
+    {
+        QFETCH(Point, press);
+        QFETCH(int, numDisque);
+        QFETCH(Qt::CursorShape, cursor);
+        DiscFixture f;
+        const Picture before = f.surface();
+        // Every button grabs.
+        f.screen.MPAddSousMouseDown({Qt::RightButton, Qt::RightButton, {}, press.x, press.y});
+        QCOMPARE(f.screen.DisqueSaisi, numDisque != 0);
+        if (numDisque != 0)
+            QCOMPARE(f.screen.NumDisque, numDisque);
+        f.screen.MPAddSousMouseMove({Qt::NoButton, Qt::RightButton, {}, press.x, press.y});
+        QCOMPARE(f.panel->cursor().shape(), cursor);
+        // A move without a grab changes nothing on the surface.
+        if (numDisque == 0)
+            QVERIFY(f.surface() == before);
+    }
+
+    void overlappingSquares_data()
+    {
+        QTest::addColumn<Point>("rouge");
+        QTest::addColumn<Point>("bleu");
+        QTest::addColumn<Point>("vert");
+        QTest::addColumn<int>("numDisque");
+        const Point far{2000, 2000};
+        // Blue is drawn over red, and green over blue, yet the pick goes the
+        // other way round.
+        QTest::newRow("red over blue") << Point{200, 200} << Point{250, 220} << far << 1;
+        QTest::newRow("blue over green") << far << Point{200, 200} << Point{250, 220} << 2;
+        QTest::newRow("red over green") << Point{200, 200} << far << Point{250, 220} << 1;
+    }
+    void overlappingSquares()
+    {
+        QFETCH(Point, rouge);
+        QFETCH(Point, bleu);
+        QFETCH(Point, vert);
+        QFETCH(int, numDisque);
+        DiscFixture f;
+        f.screen.CentreRouge = rouge;
+        f.screen.CentreBleu = bleu;
+        f.screen.CentreVert = vert;
+        f.panel->Repaint();
+        f.screen.MPAddSousMouseDown(f.at(225, 210));
+        QCOMPARE(f.screen.NumDisque, numDisque);
+    }
+
+    void dragKeepsTheGrabOffset()
+    {
+        DiscFixture f;
+        const Point grab = offset(kStartRouge, 20, 0);
+        f.drag(grab, offset(grab, 30, -10));
+        QCOMPARE(f.screen.CentreRouge, offset(kStartRouge, 30, -10));
+        QCOMPARE(f.screen.DisqueSaisi, false);
+        QCOMPARE(f.pixel(offset(kStartRouge, 30, -10)), TColor(0x0000FF));
+        QVERIFY(f.surface() == f.repainted());
+    }
+
+    void panelEventsReachTheHandlers()
+    {
+        DiscFixture f;
+        const QPoint grab(kStartRouge.x + 20, kStartRouge.y);
+        QTest::mousePress(f.panel, Qt::MiddleButton, {}, grab);
+        QVERIFY(f.screen.DisqueSaisi);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(30, -10)), QPointF(), Qt::NoButton,
+                         Qt::MiddleButton, {});
+        QCoreApplication::sendEvent(f.panel, &move);
+        QTest::mouseRelease(f.panel, Qt::MiddleButton, {}, grab + QPoint(30, -10));
+        QVERIFY(!f.screen.DisqueSaisi);
+        QCOMPARE(f.screen.CentreRouge, offset(kStartRouge, 30, -10));
+    }
+
+    void draggedAcrossAnotherAndBackLeavesNoTrace_data()
+    {
+        QTest::addColumn<int>("ecran");
+        QTest::newRow("black") << int(ecAdditif);
+        QTest::newRow("white") << int(ecSoustractif);
+    }
+    void draggedAcrossAnotherAndBackLeavesNoTrace()
+    {
+        QFETCH(int, ecran);
+        DiscFixture f(ecran);
+        const Picture start = f.surface();
+        // Green, grabbed at its centre, travels over the red disc and back.
+        f.screen.MPAddSousMouseDown(f.at(kStartVert.x, kStartVert.y));
+        for (int step = 1; step <= 15; ++step)
+            f.screen.MPAddSousMouseMove(f.at(kStartVert.x - 10 * step, kStartVert.y - 11 * step));
+        // Red and green lights make yellow where they meet; on white the inks make blue.
+        const TColor mixture = ecran == ecAdditif ? TColor(0x00FFFF) : TColor(0xFF0000);
+        QCOMPARE(f.pixel(offset(kStartRouge, 20, 20)), mixture);
+        for (int step = 14; step >= 0; --step)
+            f.screen.MPAddSousMouseMove(f.at(kStartVert.x - 10 * step, kStartVert.y - 11 * step));
+        f.screen.MPAddSousMouseUp(f.at(kStartVert.x, kStartVert.y));
+        QVERIFY(f.surface() == start);
+    }
+
+    void discDraggedOutOfReach()
+    {
+        DiscFixture f;
+        f.drag(kStartRouge, {-200, 110});
+        QCOMPARE(f.screen.CentreRouge, (Point{-200, 110}));
+        f.screen.MPAddSousMouseDown(f.at(0, 110));
+        QVERIFY(!f.screen.DisqueSaisi);
+        // Far away, the cursor test must still answer without overflowing.
+        f.drag(kStartBleu, {-60000, -60000});
+        f.screen.MPAddSousMouseMove({Qt::NoButton, {}, {}, 30000, 30000});
+        QCOMPARE(f.panel->cursor().shape(), Qt::ArrowCursor);
+        f.screen.MiseEnPlaceDisques();
+        QCOMPARE(f.screen.CentreRouge, kStartRouge);
+        QCOMPARE(f.screen.CentreBleu, kStartBleu);
+    }
+
+    void couplingMovesAllThree()
+    {
+        DiscFixture f;
+        f.screen.Sliders.coupling()->setChecked(true);
+        QCOMPARE(f.slider(0)->value(), 255);
+        f.slider(1)->setValue(100);
+        for (int channel = 0; channel < 3; ++channel) {
+            QCOMPARE(f.slider(channel)->value(), 100);
+            QCOMPARE(f.label(channel), QStringLiteral("39%"));
+        }
+        QCOMPARE(f.pixel(kStartRouge), TColor(100));
+        QCOMPARE(f.pixel(offset(kStartVert, -60, 0)), TColor(100) << 8);
+        QCOMPARE(f.pixel(offset(kStartBleu, 60, 0)), TColor(100) << 16);
+        QVERIFY(f.surface() == f.repainted());
+    }
+
+    void interruptedDragStaysConsistent_data()
+    {
+        QTest::addColumn<bool>("repaint");
+        QTest::newRow("another disc's slider moves") << false;
+        QTest::newRow("the panel repaints") << true;
+    }
+    void interruptedDragStaysConsistent()
+    {
+        // Both leave CentreCourant and the brush on another disc, which the
+        // next drag step must not erase in the grabbed one's place.
+        QFETCH(bool, repaint);
+        DiscFixture f;
+        f.screen.MPAddSousMouseDown(f.at(kStartRouge.x, kStartRouge.y));
+        f.screen.MPAddSousMouseMove(f.at(kStartRouge.x + 10, kStartRouge.y));
+        if (repaint)
+            f.panel->Repaint();
+        else
+            f.slider(1)->setValue(90);
+        f.screen.MPAddSousMouseMove(f.at(kStartRouge.x + 20, kStartRouge.y + 5));
+        f.screen.MPAddSousMouseUp(f.at(kStartRouge.x + 20, kStartRouge.y + 5));
+        QCOMPARE(f.screen.CentreRouge, offset(kStartRouge, 20, 5));
+        QCOMPARE(f.screen.CentreVert, kStartVert);
+        QVERIFY(f.surface() == f.repainted());
+    }
+
+    void liveSurfaceMatchesARepaint_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void liveSurfaceMatchesARepaint()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        DiscFixture f;
+        for (int action = 0; action < 60; ++action) {
+            switch (random.bounded(5)) {
+            case 0: {  // a drag from somewhere, possibly on nothing
+                const Point from{random.bounded(480), random.bounded(385)};
+                f.screen.MPAddSousMouseDown(f.at(from.x, from.y));
+                for (int step = 0, steps = random.bounded(1, 6); step < steps; ++step)
+                    f.screen.MPAddSousMouseMove(f.at(random.bounded(-100, 580), random.bounded(-100, 485)));
+                if (random.bounded(2))
+                    f.screen.MPAddSousMouseUp(f.at(0, 0));
+                break;
+            }
+            case 1:
+            case 2:
+                f.slider(random.bounded(3))->setValue(random.bounded(1, 256));
+                break;
+            case 3:
+                f.screen.Sliders.coupling()->setChecked(random.bounded(2));
+                break;
+            case 4: {  // to the other disc screen, the way the main window switches
+                f.ecran = f.ecran == ecAdditif ? ecSoustractif : ecAdditif;
+                f.panel->SetColor(f.ecran == ecAdditif ? clBlack : clWhite);
+                f.panel->Repaint();
+                break;
+            }
+            }
+        }
+        f.screen.MPAddSousMouseUp(f.at(0, 0));
+        QVERIFY(f.surface() == f.repainted());
+    }
+};
+
+QTEST_MAIN(TestDisc)
+#include "test_disc.moc"
