@@ -13,7 +13,7 @@ constexpr std::uint32_t kBiBitfields = 3;
 // Large enough for any picture a pupil colours, small enough that a forged
 // header cannot make the program allocate gigabytes.
 constexpr std::int64_t kMaxSide = 16384;
-constexpr std::int64_t kMaxPixels = 8192LL * 8192LL;
+constexpr std::int64_t kMaxPixels = 4096LL * 4096LL;
 
 std::uint32_t u16(std::span<const std::uint8_t> b, std::size_t at)
 {
@@ -53,80 +53,104 @@ std::span<const TColor> standardPalette16()
     return palette;
 }
 
-DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
+namespace {
+
+DecodedBmp failure(BmpError error)
 {
     DecodedBmp out;
-    if (b.size() < kFileHeader + 12 || b[0] != 'B' || b[1] != 'M') {
-        out.error = BmpError::NotBitmap;
-        return out;
-    }
+    out.error = error;
+    return out;
+}
+
+// A channel mask of a 32-bit file, accepted when it is one whole byte:
+// the byte's shift, or -1.
+int byteShiftOf(std::uint32_t mask)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        if (mask == (0xFFu << shift))
+            return shift;
+    return -1;
+}
+
+}  // namespace
+
+DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
+{
+    if (b.size() < 2 || b[0] != 'B' || b[1] != 'M')
+        return failure(BmpError::NotBitmap);
+    if (b.size() < kFileHeader + 4)
+        return failure(BmpError::Truncated);
     const std::uint32_t pixelOffset = u32(b, 10);
     const std::uint32_t headerSize = u32(b, 14);
+    const bool core = headerSize == 12;  // the old OS/2 header
+    if (!core && (headerSize < 40 || headerSize > 124))
+        return failure(BmpError::NotBitmap);
+    if (b.size() < kFileHeader + headerSize)
+        return failure(BmpError::Truncated);
     std::int64_t width = 0;
     std::int64_t height = 0;
+    std::uint32_t planes = 0;
     int bpp = 0;
     std::uint32_t compression = kBiRgb;
     std::uint32_t coloursUsed = 0;
-    std::size_t paletteEntry = 4;
-    if (headerSize == 12) {  // the old OS/2 core header
+    if (core) {
         width = u16(b, 18);
-        height = std::int16_t(u16(b, 20));
+        height = u16(b, 20);
+        planes = u16(b, 22);
         bpp = int(u16(b, 24));
-        paletteEntry = 3;
-    } else if (headerSize >= 40 && headerSize <= 124) {
-        if (b.size() < kFileHeader + headerSize) {
-            out.error = BmpError::Truncated;
-            return out;
-        }
+    } else {
         width = std::int32_t(u32(b, 18));
         height = std::int32_t(u32(b, 22));
-        if (u16(b, 26) != 1) {
-            out.error = BmpError::NotBitmap;
-            return out;
-        }
+        planes = u16(b, 26);
         bpp = int(u16(b, 28));
         compression = u32(b, 30);
         coloursUsed = u32(b, 46);
-    } else {
-        out.error = BmpError::NotBitmap;
-        return out;
     }
     const bool topDown = height < 0;
     height = topDown ? -height : height;
-    if (width <= 0 || height <= 0) {
-        out.error = BmpError::NotBitmap;
-        return out;
-    }
-    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
-        out.error = BmpError::TooLarge;
-        return out;
-    }
-    const bool bitfields32 = compression == kBiBitfields && bpp == 32;
-    if ((bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) || (compression != kBiRgb && !bitfields32)) {
-        out.error = BmpError::Unsupported;
-        return out;
+    if (planes != 1 || width <= 0 || height <= 0)
+        return failure(BmpError::NotBitmap);
+    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+        return failure(BmpError::TooLarge);
+    const bool bitfields = compression == kBiBitfields && bpp == 32;
+    if ((bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) || (compression != kBiRgb && !bitfields))
+        return failure(BmpError::Unsupported);
+
+    // Where red, green and blue lie in a 32-bit pixel: B, G, R, unused
+    // unless the file gives its masks, which follow a 40-byte header and
+    // are part of the longer ones.
+    int redShift = 16, greenShift = 8, blueShift = 0;
+    if (bitfields) {
+        constexpr std::size_t kMasks = kFileHeader + 40;
+        if (b.size() < kMasks + 12)
+            return failure(BmpError::Truncated);
+        redShift = byteShiftOf(u32(b, kMasks));
+        greenShift = byteShiftOf(u32(b, kMasks + 4));
+        blueShift = byteShiftOf(u32(b, kMasks + 8));
+        if (redShift < 0 || greenShift < 0 || blueShift < 0)
+            return failure(BmpError::Unsupported);
     }
 
+    DecodedBmp out;
     // The colour table follows the header; indexed files need one.
     if (bpp <= 8) {
         const std::size_t maxColours = std::size_t(1) << bpp;
-        std::size_t count = coloursUsed == 0 ? maxColours : std::min<std::size_t>(coloursUsed, maxColours);
+        const std::size_t count = coloursUsed == 0 ? maxColours : std::min<std::size_t>(coloursUsed, maxColours);
+        const std::size_t entry = core ? 3 : 4;
         const std::size_t at = kFileHeader + headerSize;
-        if (at + count * paletteEntry > b.size()) {
-            out.error = BmpError::Truncated;
-            return out;
-        }
+        if (at + count * entry > b.size())
+            return failure(BmpError::Truncated);
         out.info.palette.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t e = at + i * paletteEntry;
+            const std::size_t e = at + i * entry;
             out.info.palette.push_back(rgb(b[e + 2], b[e + 1], b[e]));
         }
     }
     const std::int64_t rowBytes = stride(width, bpp);
-    if (pixelOffset < kFileHeader + headerSize || std::int64_t(pixelOffset) + rowBytes * height > std::int64_t(b.size())) {
-        out.error = BmpError::Truncated;
-        return out;
-    }
+    if (pixelOffset < kFileHeader + headerSize)
+        return failure(BmpError::NotBitmap);
+    if (std::int64_t(pixelOffset) + rowBytes * height > std::int64_t(b.size()))
+        return failure(BmpError::Truncated);
 
     out.info.width = int(width);
     out.info.height = int(height);
@@ -135,6 +159,7 @@ DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
     out.info.topDown = topDown;
     out.picture = Picture(int(width), int(height), clBlack);
     const auto& palette = out.info.palette;
+    // An index past the colour table reads as black.
     auto indexed = [&palette](unsigned index) { return index < palette.size() ? palette[index] : clBlack; };
     for (std::int64_t y = 0; y < height; ++y) {
         const std::uint8_t* src = b.data() + pixelOffset + rowBytes * (topDown ? y : height - 1 - y);
@@ -154,9 +179,11 @@ DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
             case 24:
                 c = rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
                 break;
-            default:
-                c = rgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
+            default: {
+                const std::uint32_t v = u32(std::span(src + 4 * x, 4), 0);
+                c = rgb(int((v >> redShift) & 0xFF), int((v >> greenShift) & 0xFF), int((v >> blueShift) & 0xFF));
                 break;
+            }
             }
             dst[x] = wordOf(c);
         }
@@ -166,11 +193,16 @@ DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
 
 std::vector<std::uint8_t> encodeBmp(const Picture& picture, int bpp, std::span<const TColor> palette)
 {
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32)
+        return {};
     const int w = picture.width();
     const int h = picture.height();
-    const std::size_t paletteBytes = bpp <= 8 ? palette.size() * 4 : 0;
+    // Indexed files carry a full table, so that every index a pixel can hold
+    // has a colour; missing entries are black, extra ones are dropped.
+    const std::size_t tableSize = bpp <= 8 ? std::size_t(1) << bpp : 0;
+    palette = palette.first(std::min(palette.size(), tableSize));
     const std::int64_t rowBytes = stride(w, bpp);
-    const std::uint32_t offset = std::uint32_t(kFileHeader + 40 + paletteBytes);
+    const std::uint32_t offset = std::uint32_t(kFileHeader + 40 + tableSize * 4);
     const std::uint32_t imageBytes = std::uint32_t(rowBytes * h);
     std::vector<std::uint8_t> out;
     out.reserve(offset + imageBytes);
@@ -188,20 +220,20 @@ std::vector<std::uint8_t> encodeBmp(const Picture& picture, int bpp, std::span<c
     put32(out, imageBytes);
     put32(out, 3780);  // 96 dots per inch
     put32(out, 3780);
-    put32(out, bpp <= 8 ? std::uint32_t(palette.size()) : 0);
+    put32(out, std::uint32_t(tableSize));
     put32(out, 0);
-    if (bpp <= 8) {
-        for (TColor c : palette) {
-            out.push_back(std::uint8_t(blueOf(c)));
-            out.push_back(std::uint8_t(greenOf(c)));
-            out.push_back(std::uint8_t(redOf(c)));
-            out.push_back(0);
-        }
+    for (std::size_t i = 0; i < tableSize; ++i) {
+        const TColor c = i < palette.size() ? palette[i] : clBlack;
+        out.push_back(std::uint8_t(blueOf(c)));
+        out.push_back(std::uint8_t(greenOf(c)));
+        out.push_back(std::uint8_t(redOf(c)));
+        out.push_back(0);
     }
     auto indexOf = [&palette](TColor c) {
         const auto it = std::find(palette.begin(), palette.end(), c);
         return unsigned(it == palette.end() ? 0 : it - palette.begin());
     };
+    const int bytesPerPixel = bpp / 8;
     std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes));
     for (int y = h - 1; y >= 0; --y) {
         std::fill(row.begin(), row.end(), 0);
@@ -217,10 +249,10 @@ std::vector<std::uint8_t> encodeBmp(const Picture& picture, int bpp, std::span<c
             case 8:
                 row[std::size_t(x)] = std::uint8_t(indexOf(c));
                 break;
-            default:
-                row[std::size_t(3 * x)] = std::uint8_t(blueOf(c));
-                row[std::size_t(3 * x + 1)] = std::uint8_t(greenOf(c));
-                row[std::size_t(3 * x + 2)] = std::uint8_t(redOf(c));
+            default:  // 24 and 32 bits: blue, green, red (and an unused byte)
+                row[std::size_t(bytesPerPixel * x)] = std::uint8_t(blueOf(c));
+                row[std::size_t(bytesPerPixel * x + 1)] = std::uint8_t(greenOf(c));
+                row[std::size_t(bytesPerPixel * x + 2)] = std::uint8_t(redOf(c));
                 break;
             }
         }

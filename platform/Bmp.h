@@ -32,13 +32,14 @@ struct DecodedBmp {
     Picture picture;
 };
 
-// Decodes an uncompressed bitmap of 1, 4, 8, 24 or 32 bits per pixel. Every
-// size the header declares is checked against the bytes there are before
-// anything is allocated.
+// Decodes an uncompressed bitmap of 1, 4, 8, 24 or 32 bits per pixel (32-bit
+// files may give byte-wide channel masks). Every size the header declares is
+// checked against the bytes there are before anything is allocated.
 DecodedBmp decodeBmp(std::span<const std::uint8_t> bytes);
 
-// Writes an uncompressed bottom-up bitmap. With 1, 4 or 8 bits per pixel every
-// colour of the picture must be in the palette.
+// Writes an uncompressed bottom-up bitmap of 1, 4, 8, 24 or 32 bits per pixel
+// (nothing for another depth). With 1, 4 or 8 bits per pixel every colour of
+// the picture must be in the palette; the file's table has 2^bits entries.
 std::vector<std::uint8_t> encodeBmp(const Picture& picture, int bitsPerPixel, std::span<const TColor> palette = {});
 
 // The standard 16-colour palette in index order: black, maroon, green, olive,

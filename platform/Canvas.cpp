@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <utility>
 
 namespace prismela {
 
 namespace {
 
+// Ellipse sizes up to this many rows keep their rows between calls.
+constexpr std::int64_t kCachedEllipseRows = 1024;
 
 void normalise(int& a, int& b)
 {
@@ -16,119 +16,160 @@ void normalise(int& a, int& b)
         std::swap(a, b);
 }
 
+// The pixels of a line from `from` to `to`, the end point excluded, so that
+// the lines of a closed path in XOR mode do not cancel at their joints.
+template <typename Plot>
+void walkLine(Point from, Point to, Plot plot)
+{
+    std::int64_t x = from.x;
+    std::int64_t y = from.y;
+    const std::int64_t dx = std::abs(std::int64_t(to.x) - x);
+    const std::int64_t dy = -std::abs(std::int64_t(to.y) - y);
+    const int sx = x < to.x ? 1 : -1;
+    const int sy = y < to.y ? 1 : -1;
+    std::int64_t err = dx + dy;
+    while (x != to.x || y != to.y) {
+        plot(x, y);
+        const std::int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// A wide pen is a square of `width` pixels, centred on the line's pixel
+// (one pixel further right and down for even widths).
+struct Stamp {
+    int before;
+    int after;
+    explicit Stamp(int width) : before((std::max(width, 1) - 1) / 2), after(std::max(width, 1) - 1 - before) {}
+};
+
 }  // namespace
 
-void Canvas::spanWrite(int y, int x0, int x1, std::uint32_t word, PenMode mode)
+// ---------------------------------------------------------------- writing
+
+void Canvas::writeSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t word, PenMode mode)
 {
     if (y < 0 || y >= m_surface.height)
         return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, m_surface.width - 1);
+    x0 = std::max<std::int64_t>(x0, 0);
+    x1 = std::min<std::int64_t>(x1, m_surface.width - 1);
     if (x0 > x1)
         return;
     std::uint32_t* p = m_surface.row(y) + x0;
     std::uint32_t* end = p + (x1 - x0 + 1);
     if (mode == PenMode::Copy) {
         std::fill(p, end, word);
-    } else {
-        // The top byte of `word` is the opaque mark; XOR only the colour.
-        const std::uint32_t bits = word & 0xFFFFFFu;
-        for (; p != end; ++p)
-            *p ^= bits;
+        return;
     }
+    // The top byte of `word` is the opaque mark; XOR only the colour.
+    const std::uint32_t bits = word & 0xFFFFFFu;
+    for (; p != end; ++p)
+        *p ^= bits;
 }
 
-void Canvas::plot(int x, int y, std::uint32_t word, PenMode mode)
+Canvas::ShapeRow Canvas::outlined(ShapeRow above, ShapeRow row, ShapeRow below)
 {
-    spanWrite(y, x, x, word, mode);
+    // Offsets are never negative, so an empty neighbour row ({1, 0}) leaves
+    // no interior.
+    row.innerLeft = std::max({row.left + 1, above.left, below.left});
+    row.innerRight = std::min({row.right - 1, above.right, below.right});
+    return row;
 }
 
-// Each row's span is split into its outline (pixels with a four-neighbour
-// outside the shape) and its interior, so that pen and brush never meet.
-void Canvas::shapeFromSpans(int top, std::span<const Span> rows)
+void Canvas::writeShapeRow(int y, std::int64_t left, const ShapeRow& row)
 {
+    if (row.left > row.right)
+        return;
     const std::uint32_t penWord = wordOf(pen.color);
-    const std::uint32_t brushWord = wordOf(brush.color());
-    const bool fill = brush.style() == BrushStyle::Solid;
-    const int n = int(rows.size());
-    for (int i = 0; i < n; ++i) {
-        const int y = top + i;
-        if (y < 0 || y >= m_surface.height)
-            continue;
-        const Span s = rows[i];
-        if (s.left > s.right)
-            continue;
-        int innerLeft = s.left + 1;
-        int innerRight = s.right - 1;
-        if (i == 0 || i == n - 1) {
-            innerLeft = 1;
-            innerRight = 0;
-        } else {
-            innerLeft = std::max({innerLeft, rows[i - 1].left, rows[i + 1].left});
-            innerRight = std::min({innerRight, rows[i - 1].right, rows[i + 1].right});
-        }
-        if (innerLeft > innerRight) {
-            spanWrite(y, s.left, s.right, penWord, pen.mode);
-            continue;
-        }
-        spanWrite(y, s.left, innerLeft - 1, penWord, pen.mode);
-        if (fill)
-            spanWrite(y, innerLeft, innerRight, brushWord, pen.mode);
-        spanWrite(y, innerRight + 1, s.right, penWord, pen.mode);
+    if (row.innerLeft > row.innerRight) {
+        writeSpan(y, left + row.left, left + row.right, penWord, pen.mode);
+        return;
     }
+    writeSpan(y, left + row.left, left + row.innerLeft - 1, penWord, pen.mode);
+    if (brush.style() == BrushStyle::Solid)
+        writeSpan(y, left + row.innerLeft, left + row.innerRight, wordOf(brush.color()), pen.mode);
+    writeSpan(y, left + row.innerRight + 1, left + row.right, penWord, pen.mode);
 }
 
-// The rows of an ellipse filling a w x h box: a pixel belongs to it when its
-// centre lies inside the ellipse. Phosphor dots are all one size, so the last
-// size is kept.
-const std::vector<Canvas::Span>& Canvas::ellipseSpans(int w, int h)
+// ---------------------------------------------------------------- shapes
+
+// Row `j` of the ellipse inscribed in a w x h box: the pixels whose centres
+// lie inside it, found in exact integer arithmetic so that the shape is
+// symmetric. With dx = 2i + 1 - w and dy = 2j + 1 - h, pixel i belongs when
+// dx² h² + dy² w² <= w² h².
+Canvas::ShapeRow Canvas::ellipseSpan(std::int64_t w, std::int64_t h, std::int64_t j)
 {
-    if (w == m_ellipseW && h == m_ellipseH)
-        return m_ellipseRows;
-    m_ellipseW = w;
-    m_ellipseH = h;
-    m_ellipseRows.resize(std::size_t(h));
-    const double a = w / 2.0;
-    const double b = h / 2.0;
-    for (int i = 0; i < h; ++i) {
-        const double dy = (i + 0.5 - b) / b;
-        const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        // Offsets from the box's left edge; symmetric about its middle.
-        const int left = int(std::ceil(a - half - 0.5));
-        const int right = int(std::floor(a + half - 0.5));
-        m_ellipseRows[std::size_t(i)] = left <= right ? Span{left, right} : Span{1, 0};
-    }
-    return m_ellipseRows;
+    if (j < 0 || j >= h)
+        return {};
+    using Wide = unsigned __int128;
+    const std::int64_t dy = std::abs(2 * j + 1 - h);
+    const Wide limit = Wide(w) * Wide(w) * (Wide(h) * Wide(h) - Wide(dy) * Wide(dy));
+    const Wide h2 = Wide(h) * Wide(h);
+    // The largest |dx| allowed, estimated in floating point, then made exact.
+    const long double estimate = std::floor(w * std::sqrt((long double)(h - dy) * (long double)(h + dy)) / h);
+    std::int64_t m = std::clamp<std::int64_t>(std::int64_t(estimate), 0, w - 1);
+    while (m > 0 && Wide(m) * Wide(m) * h2 > limit)
+        --m;
+    while (m + 1 < w && Wide(m + 1) * Wide(m + 1) * h2 <= limit)
+        ++m;
+    ShapeRow row;
+    row.left = (w - m) / 2;
+    row.right = (w - 1 + m) / 2;
+    return row;
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom)
 {
     normalise(left, right);
     normalise(top, bottom);
-    const int w = right - left;
-    const int h = bottom - top;
-    if (w <= 0 || h <= 0)
+    const std::int64_t w = std::int64_t(right) - left;
+    const std::int64_t h = std::int64_t(bottom) - top;
+    const int y0 = std::max(top, 0);
+    const int y1 = std::min(bottom, m_surface.height);
+    if (w <= 0 || h <= 0 || y0 >= y1 || right <= 0 || left >= m_surface.width)
         return;
-    if (right <= 0 || bottom <= 0 || left >= m_surface.width || top >= m_surface.height)
-        return;
-    const std::vector<Span>& rel = ellipseSpans(w, h);
-    // Shift the cached offsets to the box; empty rows stay empty.
-    m_polygonRows.resize(rel.size());
-    for (std::size_t i = 0; i < rel.size(); ++i) {
-        const Span s = rel[i];
-        m_polygonRows[i] = s.left <= s.right ? Span{s.left + left, s.right + left} : s;
+    const bool cached = h <= kCachedEllipseRows;
+    if (cached && (w != m_ellipseW || h != m_ellipseH)) {
+        m_ellipseW = w;
+        m_ellipseH = h;
+        m_ellipseRows.resize(std::size_t(h));
+        for (std::int64_t j = 0; j < h; ++j)
+            m_ellipseRows[std::size_t(j)] = ellipseSpan(w, h, j);
+        // Outline from the spans alone, the rows above and below included.
+        ShapeRow above;
+        for (std::int64_t j = 0; j < h; ++j) {
+            const ShapeRow row = m_ellipseRows[std::size_t(j)];
+            const ShapeRow below = j + 1 < h ? m_ellipseRows[std::size_t(j + 1)] : ShapeRow{};
+            m_ellipseRows[std::size_t(j)] = outlined(above, row, below);
+            above = row;
+        }
     }
-    shapeFromSpans(top, m_polygonRows);
+    for (int y = y0; y < y1; ++y) {
+        const std::int64_t j = std::int64_t(y) - top;
+        const ShapeRow row = cached ? m_ellipseRows[std::size_t(j)]
+                                    : outlined(ellipseSpan(w, h, j - 1), ellipseSpan(w, h, j), ellipseSpan(w, h, j + 1));
+        writeShapeRow(y, left, row);
+    }
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
     normalise(left, right);
     normalise(top, bottom);
-    if (right - left <= 0 || bottom - top <= 0)
+    const std::int64_t w = std::int64_t(right) - left;
+    if (w <= 0 || bottom <= top)
         return;
-    m_polygonRows.assign(std::size_t(bottom - top), Span{left, right - 1});
-    shapeFromSpans(top, m_polygonRows);
+    const ShapeRow edge{0, w - 1, 1, 0};
+    const ShapeRow middle{0, w - 1, 1, w - 2};
+    for (int y = std::max(top, 0); y < std::min(bottom, m_surface.height); ++y)
+        writeShapeRow(y, left, y == top || y == bottom - 1 ? edge : middle);
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom)
@@ -137,8 +178,82 @@ void Canvas::FillRect(int left, int top, int right, int bottom)
     normalise(top, bottom);
     const std::uint32_t word = wordOf(brush.color());
     for (int y = std::max(top, 0); y < std::min(bottom, m_surface.height); ++y)
-        spanWrite(y, left, right - 1, word, PenMode::Copy);
+        writeSpan(y, left, std::int64_t(right) - 1, word, PenMode::Copy);
 }
+
+// ---------------------------------------------------------------- coverage
+
+void Canvas::Coverage::reset(int l, int t, int r, int b)
+{
+    left = l;
+    top = t;
+    width = std::max(r - l, 0);
+    height = std::max(b - t, 0);
+    cells.assign(std::size_t(width) * std::size_t(height), None);
+}
+
+void Canvas::Coverage::mark(int y, std::int64_t x0, std::int64_t x1, std::uint8_t by)
+{
+    const std::int64_t row = std::int64_t(y) - top;
+    x0 = std::max<std::int64_t>(x0 - left, 0);
+    x1 = std::min<std::int64_t>(x1 - left, width - 1);
+    if (row < 0 || row >= height || x0 > x1)
+        return;
+    std::uint8_t* p = cells.data() + row * width;
+    for (std::int64_t x = x0; x <= x1; ++x)
+        p[x] = std::max(p[x], by);
+}
+
+void Canvas::markLine(Point from, Point to)
+{
+    const Stamp stamp(pen.width);
+    walkLine(from, to, [&](std::int64_t x, std::int64_t y) {
+        for (std::int64_t sy = y - stamp.before; sy <= y + stamp.after; ++sy)
+            if (sy >= m_coverage.top && sy < m_coverage.top + m_coverage.height)
+                m_coverage.mark(int(sy), x - stamp.before, x + stamp.after, Coverage::ByPen);
+    });
+}
+
+// Prepares the coverage over the part of the surface that the points, with
+// the pen's stamp around them, can reach. False when that part is empty.
+bool Canvas::startCoverage(std::span<const Point> points)
+{
+    const Stamp stamp(pen.width);
+    std::int64_t l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
+    for (const Point& p : points) {
+        l = std::min<std::int64_t>(l, p.x);
+        r = std::max<std::int64_t>(r, p.x);
+        t = std::min<std::int64_t>(t, p.y);
+        b = std::max<std::int64_t>(b, p.y);
+    }
+    l = std::max<std::int64_t>(l - stamp.before, 0);
+    t = std::max<std::int64_t>(t - stamp.before, 0);
+    r = std::min<std::int64_t>(r + stamp.after + 1, m_surface.width);
+    b = std::min<std::int64_t>(b + stamp.after + 1, m_surface.height);
+    if (l >= r || t >= b)
+        return false;
+    m_coverage.reset(int(l), int(t), int(r), int(b));
+    return true;
+}
+
+void Canvas::drawCoverage()
+{
+    const std::uint32_t words[] = {0, wordOf(brush.color()), wordOf(pen.color)};
+    for (int row = 0; row < m_coverage.height; ++row) {
+        const std::uint8_t* cells = m_coverage.cells.data() + std::size_t(row) * m_coverage.width;
+        const int y = m_coverage.top + row;
+        for (int x = 0; x < m_coverage.width;) {
+            const std::uint8_t by = cells[x];
+            const int start = x;
+            while (x < m_coverage.width && cells[x] == by)
+                ++x;
+            if (by != Coverage::None)
+                writeSpan(y, m_coverage.left + start, m_coverage.left + x - 1, words[by], pen.mode);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- lines
 
 void Canvas::MoveTo(int x, int y)
 {
@@ -147,52 +262,33 @@ void Canvas::MoveTo(int x, int y)
 
 void Canvas::LineTo(int x, int y)
 {
-    const std::uint32_t word = wordOf(pen.color);
-    const int half = (std::max(pen.width, 1) - 1) / 2;
-    const int extra = std::max(pen.width, 1) - 1 - half;
-    auto stamp = [&](int px, int py) {
-        for (int sy = py - half; sy <= py + extra; ++sy)
-            spanWrite(sy, px - half, px + extra, word, pen.mode);
-    };
-    int x0 = m_penPos.x;
-    int y0 = m_penPos.y;
-    const int dx = std::abs(x - x0);
-    const int dy = -std::abs(y - y0);
-    const int sx = x0 < x ? 1 : -1;
-    const int sy = y0 < y ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x || y0 != y) {
-        stamp(x0, y0);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
+    const Point from = m_penPos;
+    const Point to{x, y};
+    m_penPos = to;
+    if (pen.width <= 1) {
+        const std::uint32_t word = wordOf(pen.color);
+        walkLine(from, to, [&](std::int64_t px, std::int64_t py) {
+            if (px >= 0 && px < m_surface.width)
+                writeSpan(int(std::clamp<std::int64_t>(py, -1, m_surface.height)), px, px, word, pen.mode);
+        });
+        return;
     }
-    m_penPos = {x, y};
+    // Wide stamps overlap; through the coverage each pixel is written once.
+    const Point ends[] = {from, to};
+    if (!startCoverage(ends))
+        return;
+    markLine(from, to);
+    drawCoverage();
 }
 
 void Canvas::Polygon(std::span<const Point> points)
 {
-    if (points.size() < 2)
+    if (points.size() < 2 || !startCoverage(points))
         return;
     // Interior: pixel centres inside the polygon (even-odd), row by row.
     if (brush.style() == BrushStyle::Solid && points.size() >= 3) {
-        int top = points[0].y;
-        int bottom = points[0].y;
-        for (const Point& p : points) {
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        top = std::max(top, 0);
-        bottom = std::min(bottom, m_surface.height);
-        const std::uint32_t word = wordOf(brush.color());
         const std::size_t n = points.size();
-        for (int y = top; y < bottom; ++y) {
+        for (int y = m_coverage.top; y < m_coverage.top + m_coverage.height; ++y) {
             const double cy = y + 0.5;
             m_crossings.clear();
             for (std::size_t i = 0; i < n; ++i) {
@@ -204,30 +300,29 @@ void Canvas::Polygon(std::span<const Point> points)
             }
             std::sort(m_crossings.begin(), m_crossings.end());
             for (std::size_t k = 0; k + 1 < m_crossings.size(); k += 2) {
-                const int x0 = int(std::ceil(m_crossings[k] - 0.5));
-                const int x1 = int(std::ceil(m_crossings[k + 1] - 0.5)) - 1;
-                spanWrite(y, x0, x1, word, pen.mode);
+                const auto x0 = std::int64_t(std::ceil(m_crossings[k] - 0.5));
+                const auto x1 = std::int64_t(std::ceil(m_crossings[k + 1] - 0.5)) - 1;
+                m_coverage.mark(y, x0, x1, Coverage::ByBrush);
             }
         }
     }
-    // Outline: the closed path of lines through every corner.
-    const Point saved = m_penPos;
-    MoveTo(points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        LineTo(points[i].x, points[i].y);
-    LineTo(points[0].x, points[0].y);
-    m_penPos = saved;
+    // Outline: the closed path through every corner, over the fill.
+    for (std::size_t i = 0; i < points.size(); ++i)
+        markLine(points[i], points[(i + 1) % points.size()]);
+    drawCoverage();
 }
+
+// ---------------------------------------------------------------- pictures and pixels
 
 void Canvas::Draw(int x, int y, const Picture& picture)
 {
-    const int x0 = std::max(x, 0);
-    const int x1 = std::min(x + picture.width(), m_surface.width);
-    if (x0 >= x1)
-        return;
-    for (int py = std::max(y, 0); py < std::min(y + picture.height(), m_surface.height); ++py) {
-        const std::uint32_t* src = picture.row(py - y) + (x0 - x);
-        std::copy(src, src + (x1 - x0), m_surface.row(py) + x0);
+    const std::int64_t x0 = std::max<std::int64_t>(x, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(x) + picture.width(), m_surface.width);
+    const std::int64_t y0 = std::max<std::int64_t>(y, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(y) + picture.height(), m_surface.height);
+    for (std::int64_t py = y0; py < y1 && x0 < x1; ++py) {
+        const std::uint32_t* src = picture.row(int(py - y)) + (x0 - x);
+        std::copy(src, src + (x1 - x0), m_surface.row(int(py)) + x0);
     }
 }
 
@@ -244,47 +339,130 @@ void Canvas::SetPixel(int x, int y, TColor c)
         m_surface.row(y)[x] = wordOf(c);
 }
 
+// ---------------------------------------------------------------- flood fill
+
 namespace {
 
-// Span fill with an explicit stack: fills the run around each seed, then
-// pushes one seed for every run of fillable pixels above and below it.
-template <typename Fillable, typename OnSpan>
-void spanFill(const SurfaceView& s, int x, int y, std::uint32_t write, Fillable fillable, OnSpan onSpan,
-              std::vector<std::pair<int, int>>& stack)
-{
-    stack.clear();
-    stack.emplace_back(x, y);
-    while (!stack.empty()) {
-        const auto [sx, sy] = stack.back();
-        stack.pop_back();
-        std::uint32_t* row = s.row(sy);
-        if (!fillable(row[sx]))
-            continue;
-        int left = sx;
-        while (left > 0 && fillable(row[left - 1]))
-            --left;
-        int right = sx;
-        while (right + 1 < s.width && fillable(row[right + 1]))
-            ++right;
-        std::fill(row + left, row + right + 1, write);
-        onSpan(sy, left, right);
-        for (const int ny : {sy - 1, sy + 1}) {
-            if (ny < 0 || ny >= s.height)
-                continue;
-            const std::uint32_t* next = s.row(ny);
-            bool inRun = false;
-            for (int i = left; i <= right; ++i) {
-                if (fillable(next[i])) {
-                    if (!inRun)
-                        stack.emplace_back(i, ny);
-                    inRun = true;
-                } else {
-                    inRun = false;
-                }
-            }
+// Scanline fill with an explicit stack of segments: each segment is a run of
+// a row next to a filled run of the row before it. Filled runs go on in the
+// same direction, and where they stick out past their parent run they also
+// look back. Runs are found a block of words at a time, in loops without
+// early exits inside a block, which the compiler turns into vector compares.
+template <typename Fillable>
+class SpanFill {
+public:
+    SpanFill(const SurfaceView& surface, Fillable fillable, std::uint32_t word,
+             std::vector<detail::FillSegment>& stack, std::vector<detail::FilledRun>* filled)
+        : m_s(surface), m_fillable(fillable), m_word(word), m_stack(stack), m_filled(filled)
+    {
+    }
+
+    void run(int x, int y)
+    {
+        m_stack.clear();
+        const std::uint32_t* row = m_s.row(y);
+        const int left = runStart(row, x);
+        const int right = runEnd(row, x) - 1;
+        fillRun(y, left, right);
+        push(y - 1, left, right, -1);
+        push(y + 1, left, right, 1);
+        while (!m_stack.empty()) {
+            const detail::FillSegment seg = m_stack.back();
+            m_stack.pop_back();
+            exploreSegment(seg);
         }
     }
-}
+
+private:
+    static constexpr int kBlock = 8;
+
+    void exploreSegment(const detail::FillSegment& seg)
+    {
+        const std::uint32_t* row = m_s.row(seg.y);
+        int x = m_fillable(row[seg.left]) ? runStart(row, seg.left) : nextFillable(row, seg.left + 1, seg.right + 1);
+        while (x <= seg.right) {
+            const int end = runEnd(row, x) - 1;
+            fillRun(seg.y, x, end);
+            push(seg.y + seg.dy, x, end, seg.dy);
+            if (x < seg.left - 1)
+                push(seg.y - seg.dy, x, seg.left - 2, -seg.dy);
+            if (end > seg.right + 1)
+                push(seg.y - seg.dy, seg.right + 2, end, -seg.dy);
+            // row[end + 1] is not fillable.
+            x = nextFillable(row, end + 2, seg.right + 1);
+        }
+    }
+
+    void push(int y, int left, int right, int dy)
+    {
+        if (y >= 0 && y < m_s.height)
+            m_stack.push_back({y, left, right, dy});
+    }
+
+    void fillRun(int y, int left, int right)
+    {
+        std::uint32_t* row = m_s.row(y);
+        std::fill(row + left, row + right + 1, m_word);
+        if (m_filled)
+            m_filled->push_back({y, left, right});
+    }
+
+    bool allFillable(const std::uint32_t* p) const
+    {
+        bool all = true;
+        for (int k = 0; k < kBlock; ++k)
+            all &= m_fillable(p[k]);
+        return all;
+    }
+
+    bool anyFillable(const std::uint32_t* p) const
+    {
+        bool any = false;
+        for (int k = 0; k < kBlock; ++k)
+            any |= m_fillable(p[k]);
+        return any;
+    }
+
+    // One past the last fillable pixel of the run that starts at x.
+    int runEnd(const std::uint32_t* row, int x) const
+    {
+        while (x + kBlock <= m_s.width && allFillable(row + x))
+            x += kBlock;
+        while (x < m_s.width && m_fillable(row[x]))
+            ++x;
+        return x;
+    }
+
+    // The first pixel of the run that ends at x.
+    int runStart(const std::uint32_t* row, int x) const
+    {
+        while (x >= kBlock && allFillable(row + x - kBlock))
+            x -= kBlock;
+        while (x > 0 && m_fillable(row[x - 1]))
+            --x;
+        return x;
+    }
+
+    // The first fillable pixel from x on; `limit` or more when none lies before it.
+    int nextFillable(const std::uint32_t* row, int x, int limit) const
+    {
+        while (x + kBlock <= limit && !anyFillable(row + x))
+            x += kBlock;
+        while (x < limit && !m_fillable(row[x]))
+            ++x;
+        return x;
+    }
+
+    const SurfaceView& m_s;
+    Fillable m_fillable;
+    std::uint32_t m_word;
+    std::vector<detail::FillSegment>& m_stack;
+    std::vector<detail::FilledRun>* m_filled;
+};
+
+template <typename Fillable>
+SpanFill(const SurfaceView&, Fillable, std::uint32_t, std::vector<detail::FillSegment>&,
+         std::vector<detail::FilledRun>*) -> SpanFill<Fillable>;
 
 }  // namespace
 
@@ -298,23 +476,22 @@ void Canvas::FloodFill(int x, int y, TColor color, FillStyle style)
         const std::uint32_t target = wordOf(color);
         if (seed != target || target == fill)
             return;
-        spanFill(m_surface, x, y, fill, [target](std::uint32_t w) { return w == target; },
-                 [](int, int, int) {}, m_fillStack);
+        SpanFill(m_surface, [target](std::uint32_t w) { return w == target; }, fill, m_fillStack, nullptr).run(x, y);
         return;
     }
-    const std::uint32_t border = color & 0xFFFFFFu;
+    const std::uint32_t border = colourOf(color);
     if (colourOf(seed) == border)
         return;
-    // A border fill must also cross pixels that already have the brush colour,
-    // so the region is first written with the colour and a clear top byte,
-    // a word no pixel at rest holds, then made opaque span by span.
-    const std::uint32_t mark = fill & 0xFFFFFFu;
+    // A border fill must also cross pixels that already have the brush
+    // colour, so the region is first written with the colour and a clear top
+    // byte, a word no pixel at rest holds, then made opaque run by run.
+    const std::uint32_t mark = colourOf(fill);
     m_filled.clear();
-    spanFill(m_surface, x, y, mark,
-             [border, mark](std::uint32_t w) { return (w & 0xFFFFFFu) != border && w != mark; },
-             [this](int row, int left, int right) { m_filled.push_back({row, left, right}); }, m_fillStack);
-    for (const RowSpan& s : m_filled)
-        std::fill(m_surface.row(s.y) + s.left, m_surface.row(s.y) + s.right + 1, fill);
+    SpanFill(m_surface, [border, mark](std::uint32_t w) { return colourOf(w) != border && w != mark; }, mark,
+             m_fillStack, &m_filled)
+        .run(x, y);
+    for (const detail::FilledRun& run : m_filled)
+        std::fill(m_surface.row(run.y) + run.left, m_surface.row(run.y) + run.right + 1, fill);
 }
 
 }  // namespace prismela

@@ -15,6 +15,21 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+namespace detail {
+// A run of row `y` still to explore, next to a run of row y - dy already filled.
+struct FillSegment {
+    int y;
+    int left;
+    int right;
+    int dy;
+};
+struct FilledRun {
+    int y;
+    int left;
+    int right;
+};
+}  // namespace detail
+
 enum class PenMode { Copy, Xor };
 enum class BrushStyle { Solid, Clear };
 // Border: spread over everything that is not the given colour.
@@ -48,7 +63,8 @@ private:
 // bottom edges are excluded: Ellipse(10, 10, 20, 20) touches columns and rows
 // 10 to 19. Outlines are drawn with the pen, interiors with the brush, and the
 // two never share a pixel, so in XOR mode a black pen leaves the outline's
-// pixels as they were and drawing a shape twice restores the surface.
+// pixels as they were and drawing a shape twice restores the surface. Shape
+// outlines are one pixel wide whatever the pen's width; lines use the width.
 class Canvas {
 public:
     Canvas() = default;
@@ -88,31 +104,49 @@ public:
     void FloodFill(int x, int y, TColor color, FillStyle style);
 
 private:
-    struct Span {
-        int left;   // first pixel
-        int right;  // last pixel
+    // One row of an outlined shape, as offsets from the box's left edge: the
+    // pen draws left..right except innerLeft..innerRight, which the brush fills.
+    struct ShapeRow {
+        std::int64_t left = 1;
+        std::int64_t right = 0;  // left > right: the row is empty
+        std::int64_t innerLeft = 1;
+        std::int64_t innerRight = 0;
     };
-    void spanWrite(int y, int x0, int x1, std::uint32_t word, PenMode mode);
-    void plot(int x, int y, std::uint32_t word, PenMode mode);
-    void shapeFromSpans(int top, std::span<const Span> rows);
-    const std::vector<Span>& ellipseSpans(int width, int height);
+    // Pixels of the outline are those with a four-neighbour outside the shape.
+    static ShapeRow outlined(ShapeRow above, ShapeRow row, ShapeRow below);
+    static ShapeRow ellipseSpan(std::int64_t width, std::int64_t height, std::int64_t row);
+    void writeSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t word, PenMode mode);
+    void writeShapeRow(int y, std::int64_t left, const ShapeRow& row);
+    bool startCoverage(std::span<const Point> points);
+    void markLine(Point from, Point to);
+    void drawCoverage();
 
     SurfaceView m_surface;
     Point m_penPos;
 
-    // Scratch kept between calls so that drawing on a hot path does not allocate.
-    std::vector<Span> m_ellipseRows;
-    int m_ellipseW = -1;
-    int m_ellipseH = -1;
-    std::vector<Span> m_polygonRows;
+    // Scratch kept between calls so that drawing on a hot path does not
+    // allocate: the rows of the last ellipse size (phosphor dots are all one
+    // size), the pixels a polygon or a wide line covers, the fill's stack.
+    std::vector<ShapeRow> m_ellipseRows;
+    std::int64_t m_ellipseW = -1;
+    std::int64_t m_ellipseH = -1;
     std::vector<double> m_crossings;
-    std::vector<std::pair<int, int>> m_fillStack;
-    struct RowSpan {
-        int y;
-        int left;
-        int right;
-    };
-    std::vector<RowSpan> m_filled;
+    // Which pixels of a box a shape covers, and with what, so that each is
+    // written once: a polygon's outline and fill, a wide line's stamps.
+    struct Coverage {
+        enum : std::uint8_t { None, ByBrush, ByPen };
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> cells;
+
+        void reset(int left, int top, int right, int bottom);  // right, bottom excluded
+        // The pen wins over the brush where both cover a pixel.
+        void mark(int y, std::int64_t x0, std::int64_t x1, std::uint8_t by);
+    } m_coverage;
+    std::vector<detail::FillSegment> m_fillStack;
+    std::vector<detail::FilledRun> m_filled;
 };
 
 }  // namespace prismela
