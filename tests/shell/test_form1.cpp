@@ -1,0 +1,322 @@
+#include "TForm1.h"
+
+#include "Application.h"
+#include "CursorTable.h"
+#include "Messages.h"
+#include "StartUp.h"
+#include "TDiscScreen.h"
+#include "TLuminoScreen.h"
+#include "TNuancierScreen.h"
+#include "TPeindreScreen.h"
+#include "TPlageAddScreen.h"
+#include "TPlageSousScreen.h"
+#include "UChaines.h"
+
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using namespace prismela;
+
+namespace {
+
+// Closes the modal window as soon as one runs, as the pupil pressing its button.
+void closeModalWhenShown()
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+// Moves the default drawing away for one test, and back whatever happens.
+class ClownHidden {
+public:
+    ClownHidden() { QVERIFY(QFile::rename(path(), path() + ".hidden")); }
+    ~ClownHidden() { QFile::rename(path() + ".hidden", path()); }
+    static QString path() { return QCoreApplication::applicationDirPath() + "/clown.bmp"; }
+};
+
+std::array<TColor, 3> shapeColours(const TSliderBlock& block)
+{
+    return {block.shape(0)->BrushColor(), block.shape(1)->BrushColor(), block.shape(2)->BrushColor()};
+}
+
+}  // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void frame();
+    void toolbar_data();
+    void toolbar();
+    void notebooksAndFirstScreen();
+    void switching_data();
+    void switching();
+    void discPanelWhiteWithInksAndBack();
+    void currentButtonEntersAgain_data();
+    void currentButtonEntersAgain();
+    void aboutBoxReturnsToScreen_data();
+    void aboutBoxReturnsToScreen();
+    void aboutBoxResetsDiscsKeepsSliders();
+    void showWithoutDefaultDrawing();
+
+private:
+    QToolButton* button(const char* name) const { return m_form->findChild<QToolButton*>(name); }
+
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_errors;
+};
+
+void TestForm1::initTestCase()
+{
+    InitialiserUnites();
+    QVERIFY2(QFile::exists(ClownHidden::path()), "the default drawing is copied beside the test");
+    setErrorSink([this](const QString& text) { m_errors << text; });
+}
+
+void TestForm1::init()
+{
+    m_errors.clear();
+    CursorTable::clear();
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+}
+
+void TestForm1::cleanup()
+{
+    m_form.reset();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+}
+
+void TestForm1::frame()
+{
+    QCOMPARE(m_form->size(), QSize(632, 453));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
+    QCOMPARE(m_form->font().pixelSize(), 11);
+    const QRect screen = m_form->screen()->availableGeometry();
+    QVERIFY(qAbs(m_form->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(m_form->geometry().center().y() - screen.center().y()) <= 1);
+    QCOMPARE(m_form->Panel2->geometry(), QRect(0, 0, 632, 68));
+}
+
+void TestForm1::toolbar_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("screenButton");
+    QTest::newRow("SBAdditif") << "SBAdditif" << 28 << "Synthèse additive" << true;
+    QTest::newRow("SBPlageAdd") << "SBPlageAdd" << 76 << "Image en additif" << true;
+    QTest::newRow("SBLumino") << "SBLumino" << 123 << "Les luminophores" << true;
+    QTest::newRow("SBSoustractif") << "SBSoustractif" << 186 << "Synthèse soustractive" << true;
+    QTest::newRow("SBPlageSous") << "SBPlageSous" << 232 << "Image en soustractif" << true;
+    QTest::newRow("SBPeindre") << "SBPeindre" << 298 << "Peindre une image" << true;
+    QTest::newRow("SBNuancier") << "SBNuancier" << 343 << "Nuancier" << true;
+    QTest::newRow("SPPrint") << "SPPrint" << 415 << "Imprimer l'écran en cours" << false;
+    QTest::newRow("SBClipBoard") << "SBClipBoard" << 460 << "Copier l'écran en cours dans le presse-papiers" << false;
+    QTest::newRow("SBHelp, hint never shown") << "SBHelp" << 504 << "" << false;
+    QTest::newRow("SBClose") << "SBClose" << 578 << "Quitter" << false;
+}
+
+void TestForm1::toolbar()
+{
+    QFETCH(QString, name);
+    QFETCH(int, left);
+    QFETCH(QString, tip);
+    QFETCH(bool, screenButton);
+    QToolButton* b = m_form->Panel2->findChild<QToolButton*>(name);
+    QVERIFY(b);
+    QCOMPARE(b->geometry(), QRect(left, 14, 40, 40));
+    QCOMPARE(b->toolTip(), tip);
+    QCOMPARE(b->isCheckable(), screenButton);
+    QCOMPARE(b->group() == m_form->ScreenButtons, screenButton);
+    QCOMPARE(b->isChecked(), name == "SBAdditif");
+    QVERIFY(!b->icon().isNull());
+}
+
+void TestForm1::notebooksAndFirstScreen()
+{
+    QCOMPARE(m_form->NB->geometry(), QRect(0, 68, 480, 385));
+    QCOMPARE(m_form->NBSB->geometry(), QRect(480, 68, 152, 385));
+    for (const char* name : {"Ecran1", "Ecran2", "Ecran3", "Ecran5", "Ecran6", "Ecran7"})
+        QVERIFY2(m_form->NB->page(name), name);
+    for (const char* name : {"Défaut", "Ecran2", "Ecran3", "Ecran5", "Ecran6", "Ecran7"})
+        QVERIFY2(m_form->NBSB->page(QString::fromUtf8(name)), name);
+    QCOMPARE(m_form->NB->count(), 6);
+    QCOMPARE(m_form->NBSB->count(), 6);
+
+    QCOMPARE(m_form->EcranCourant, 1);
+    QCOMPARE(m_form->NB->activePage(), QStringLiteral("Ecran1"));
+    QCOMPARE(m_form->NBSB->activePage(), QStringLiteral("Défaut"));
+    QCOMPARE(m_form->Disques->Memo1->Text(), TexteAdditif);
+    // The panels smaller at design now cover their pages.
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_form->Disques->MPAddSous, m_form->PlageAdd->MPPlageAdd,
+                                                         m_form->Lumino->MPLumino})
+        QCOMPARE(panel->geometry(), QRect(0, 0, 480, 385));
+    QCOMPARE(shapeColours(m_form->Disques->Sliders), (std::array<TColor, 3>{clRed, clLime, clBlue}));
+    QVERIFY(CursorTable::has(6));
+    QVERIFY(CursorTable::has(7));
+}
+
+void TestForm1::switching_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("drawingPage");
+    QTest::addColumn<QString>("sidePage");
+    QTest::newRow("additif") << "SBAdditif" << 1 << "Ecran1" << "Défaut";
+    QTest::newRow("plage additive") << "SBPlageAdd" << 2 << "Ecran2" << "Ecran2";
+    QTest::newRow("luminophores") << "SBLumino" << 3 << "Ecran3" << "Ecran3";
+    QTest::newRow("soustractif") << "SBSoustractif" << 4 << "Ecran1" << "Défaut";
+    QTest::newRow("plage soustractive") << "SBPlageSous" << 5 << "Ecran5" << "Ecran5";
+    QTest::newRow("peindre") << "SBPeindre" << 6 << "Ecran6" << "Ecran6";
+    QTest::newRow("nuancier") << "SBNuancier" << 7 << "Ecran7" << "Ecran7";
+}
+
+// From the chart, a screen far from the one wanted, to every screen.
+void TestForm1::switching()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QFETCH(QString, drawingPage);
+    QFETCH(QString, sidePage);
+    QTest::mouseClick(button("SBNuancier"), Qt::LeftButton);
+    QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+    QCOMPARE(m_form->EcranCourant, code);
+    QCOMPARE(m_form->NB->activePage(), drawingPage);
+    QCOMPARE(m_form->NBSB->activePage(), sidePage);
+    QCOMPARE(m_form->ScreenButtons->checkedId(), code);
+}
+
+void TestForm1::discPanelWhiteWithInksAndBack()
+{
+    TDiscScreen& d = *m_form->Disques;
+    QTest::mouseClick(button("SBSoustractif"), Qt::LeftButton);
+    QCOMPARE(d.MPAddSous->Color(), clWhite);
+    QCOMPARE(shapeColours(d.Sliders), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
+    QCOMPARE(d.Memo1->Text(), TexteSoustractif);
+
+    QTest::mouseClick(button("SBAdditif"), Qt::LeftButton);
+    QCOMPARE(d.MPAddSous->Color(), clBlack);
+    QCOMPARE(shapeColours(d.Sliders), (std::array<TColor, 3>{clRed, clLime, clBlue}));
+    QCOMPARE(d.Memo1->Text(), TexteAdditif);
+}
+
+void TestForm1::currentButtonEntersAgain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("additif") << "SBAdditif" << "Memo1" << TexteAdditif;
+    QTest::newRow("plage additive") << "SBPlageAdd" << "MemoE2" << TextePlageAdd;
+    QTest::newRow("luminophores") << "SBLumino" << "MemoE3" << TexteLumino;
+    QTest::newRow("soustractif") << "SBSoustractif" << "Memo1" << TexteSoustractif;
+    QTest::newRow("plage soustractive") << "SBPlageSous" << "MemoE5" << TextePlageSous;
+}
+
+// The pupil's edits are replaced by the text when the screen is entered again.
+void TestForm1::currentButtonEntersAgain()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, memo);
+    QFETCH(QString, text);
+    QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+    auto* shown = m_form->findChild<TMemo*>(memo);
+    QVERIFY(shown);
+    shown->SetText("griffonnage");
+    QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+    QVERIFY(button(qPrintable(name))->isChecked());
+    QCOMPARE(shown->Text(), text);
+}
+
+void TestForm1::aboutBoxReturnsToScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("drawingPage");
+    QTest::newRow("from the chart") << "SBNuancier" << 7 << "Ecran7";
+    QTest::newRow("from the paint screen") << "SBPeindre" << 6 << "Ecran6";
+    QTest::newRow("from the subtractive discs") << "SBSoustractif" << 4 << "Ecran1";
+    QTest::newRow("from the phosphors") << "SBLumino" << 3 << "Ecran3";
+}
+
+void TestForm1::aboutBoxReturnsToScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QFETCH(QString, drawingPage);
+    QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+    closeModalWhenShown();
+    QTest::mouseClick(button("SBHelp"), Qt::LeftButton);
+
+    QCOMPARE(FrmSplash, nullptr);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->EcranCourant, code);
+    QCOMPARE(m_form->ScreenButtons->checkedId(), code);
+    QVERIFY(button(qPrintable(name))->isChecked());
+    QCOMPARE(m_form->NB->activePage(), drawingPage);
+    if (code == ecSoustractif)
+        QCOMPARE(m_form->Disques->MPAddSous->Color(), clWhite);
+}
+
+void TestForm1::aboutBoxResetsDiscsKeepsSliders()
+{
+    TDiscScreen& d = *m_form->Disques;
+    const Point start = d.CentreRouge;
+    d.Sliders.slider(1)->setValue(100);
+    d.CentreRouge = Point{start.x + 40, start.y + 30};
+    m_form->Peindre->FichierImage = "ailleurs.bmp";
+
+    closeModalWhenShown();
+    QTest::mouseClick(button("SBHelp"), Qt::LeftButton);
+
+    QCOMPARE(d.CentreRouge.x, start.x);
+    QCOMPARE(d.CentreRouge.y, start.y);
+    QCOMPARE(d.Sliders.position(1), 100);
+    QCOMPARE(d.AnciennePosV, 100);
+    QCOMPARE(m_form->Peindre->FichierImage, ClownHidden::path());
+}
+
+// The missing drawing is reported, the window shows, and the steps after the
+// paint picture are skipped: no lights on the shapes, no cursors installed.
+void TestForm1::showWithoutDefaultDrawing()
+{
+    m_form.reset();
+    CursorTable::clear();
+    const ClownHidden hidden;
+    m_form = std::make_unique<TForm1>();
+    m_form->Disques->Sliders.setShapeColours({clAqua, clFuchsia, clYellow});
+    m_form->show();
+
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains("clown.bmp"), qPrintable(m_errors.first()));
+    m_errors.clear();
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
+    QCOMPARE(m_form->EcranCourant, 1);
+    QCOMPARE(shapeColours(m_form->Disques->Sliders), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
+    QVERIFY(!CursorTable::has(6));
+    QVERIFY(!CursorTable::has(7));
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestForm1 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_form1.moc"
