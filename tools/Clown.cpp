@@ -1,6 +1,9 @@
 #include "ClownInk.h"
 #include "Pictures.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace prismela::pictures {
 
 namespace {
@@ -46,11 +49,49 @@ void drawBalloons(Page& page, Vec hand)
 void drawSky(Page& page)
 {
     page.shape(ink::star({402, 44}, 24, 10, 5, 8));
-    page.shape(ink::star({448, 118}, 17, 7, 5, -10));
-    page.shape(ink::star({372, 118}, 13, 6, 5, 20));
-    page.shape(ink::star({168, 30}, 14, 6, 5, -6));
-    for (const Vec confetti : {Vec{350, 28}, Vec{440, 190}, Vec{400, 250}, Vec{92, 250}, Vec{30, 222}, Vec{200, 12}})
+    page.shape(ink::star({452, 124}, 17, 7, 5, -10));
+    page.shape(ink::star({382, 122}, 13, 6, 5, 20));
+    page.shape(ink::star({170, 30}, 14, 6, 5, -6));
+    for (const Vec confetti : {Vec{346, 30}, Vec{452, 66}, Vec{414, 172}, Vec{20, 214}, Vec{200, 12}})
         page.shape(ink::ellipse(confetti, 7, 7));
+    // Streamers curling through the air.
+    page.line(ink::curve({{318, 96}, {330, 84}, {340, 96}, {350, 84}, {362, 96}}, false));
+    page.line(ink::curve({{16, 108}, {26, 98}, {32, 110}, {42, 100}}, false));
+}
+
+// A striped ball at the clown's side.
+void drawBall(Page& page)
+{
+    const Vec centre{412, 240};
+    const Area ball = page.area(ink::ellipse(centre, 36, 36));
+    page.shape(ball);
+    for (const double turn : {-50.0, 0.0, 50.0})
+        page.line(ink::curve({{centre.x + 36 * std::sin(turn * std::numbers::pi / 180.0), centre.y - 40},
+                              {centre.x + 12 * std::sin(turn * std::numbers::pi / 180.0), centre.y},
+                              {centre.x + 36 * std::sin(turn * std::numbers::pi / 180.0), centre.y + 40}},
+                             false),
+                  ball);
+    page.shape(ink::ellipse({centre.x, centre.y - 36}, 7, 4));
+}
+
+// A drum with its zigzag cord, half hidden by the picture's edge.
+void drawDrum(Page& page)
+{
+    const double left = 22, right = 124, top = 240, height = 60;
+    const Area body = page.area(ink::polygon({{left, top}, {right, top}, {right, top + height}, {left, top + height}}));
+    page.shape(body);
+    Vec previous{left, top + 8};
+    for (int k = 1; k <= 6; ++k) {
+        const Vec next{left + k * (right - left) / 6, k % 2 ? top + height : top + 8};
+        page.line(ink::polygon({previous, next}), body);
+        previous = next;
+    }
+    page.shape(ink::ellipse({(left + right) / 2, top}, (right - left) / 2, 12));
+    for (const double side : {-1.0, 1.0}) {
+        const Vec tip{(left + right) / 2 + side * 26, top - 34};
+        page.shape(ink::ellipse({tip.x + side * 6, tip.y + 16}, 18, 2.5, side * 70));
+        page.shape(ink::ellipse(tip, 6, 6));
+    }
 }
 
 void drawCostume(Page& page)
@@ -82,23 +123,54 @@ void drawCostume(Page& page)
     }
 }
 
-void drawArms(Page& page)
+struct Limb {
+    Vec along;   // unit vector from shoulder to wrist
+    Vec across;  // unit vector square to it
+};
+
+Limb limbFrom(Vec shoulder, Vec wrist)
 {
-    // The left arm is raised and holds the strings; the right one waves.
-    page.shape(ink::curve({{186, 200}, {150, 176}, {128, 154}, {116, 164}, {140, 196}, {172, 226}}, true));
-    page.shape(ink::ellipse({124, 157}, 14, 9, -40));
-    page.shape(ink::curve({{292, 200}, {330, 180}, {352, 160}, {366, 170}, {338, 200}, {306, 226}}, true));
-    page.shape(ink::ellipse({360, 162}, 14, 9, 40));
+    const double dx = wrist.x - shoulder.x;
+    const double dy = wrist.y - shoulder.y;
+    const double length = std::hypot(dx, dy);
+    return {{dx / length, dy / length}, {-dy / length, dx / length}};
 }
 
-void drawGloves(Page& page)
+Vec offset(Vec from, const Limb& limb, double along, double across)
 {
-    page.shape(ink::ellipse({110, 146}, 14, 12, -20));
-    page.shape(ink::ellipse({120, 136}, 6, 9, 30));
-    page.shape(ink::ellipse({374, 146}, 14, 12, 20));
-    page.shape(ink::ellipse({362, 136}, 6, 9, -30));
-    page.line(ink::polygon({{376, 134}, {382, 144}}));
-    page.line(ink::polygon({{370, 136}, {376, 148}}));
+    return {from.x + limb.along.x * along + limb.across.x * across,
+            from.y + limb.along.y * along + limb.across.y * across};
+}
+
+double degreesOf(Vec v)
+{
+    return std::atan2(v.y, v.x) * 180.0 / std::numbers::pi;
+}
+
+// A puffed sleeve with a frilled cuff and a mitten: the left arm is raised
+// and holds the strings, the right one waves.
+void drawArm(Page& page, Vec shoulder, Vec wrist, double thumbSide)
+{
+    const Limb limb = limbFrom(shoulder, wrist);
+    const double length = std::hypot(wrist.x - shoulder.x, wrist.y - shoulder.y);
+    const Vec middle = offset(shoulder, limb, length * 0.5, 0);
+    page.shape(ink::curve({offset(shoulder, limb, 0, 20), offset(middle, limb, 0, 22), offset(wrist, limb, 0, 13),
+                           offset(wrist, limb, 0, -13), offset(middle, limb, 0, -22), offset(shoulder, limb, 0, -20)},
+                          true));
+    const double turn = degreesOf(limb.along);
+    for (const double side : {-12.0, 12.0, 0.0})
+        page.shape(ink::ellipse(offset(wrist, limb, 2, side), 7, 11, turn));
+    page.shape(ink::ellipse(offset(wrist, limb, 17, thumbSide * 13), 6, 11, turn - thumbSide * 35));
+    page.shape(ink::ellipse(offset(wrist, limb, 22, 0), 16, 14, turn));
+    // The fingers of the mitten.
+    for (const double side : {-5.0, 4.0})
+        page.line(ink::polygon({offset(wrist, limb, 30, side), offset(wrist, limb, 38, side * 1.2)}));
+}
+
+void drawArms(Page& page)
+{
+    drawArm(page, {192, 212}, {136, 160}, 1);
+    drawArm(page, {284, 212}, {342, 160}, -1);
 }
 
 void drawRuff(Page& page)
@@ -109,14 +181,25 @@ void drawRuff(Page& page)
     }
 }
 
+// Curly tufts over the ears, each a cloud of puffs with a curl in it.
 void drawHair(Page& page)
 {
+    const Vec head{238, 124};
     for (const double side : {-1.0, 1.0}) {
-        Area tuft = page.area(ink::ellipse({238 + side * 62, 100}, 20, 20));
-        for (const Vec puff : {Vec{70, 80}, Vec{76, 122}, Vec{52, 112}})
-            tuft = tuft | page.area(ink::ellipse({238 + side * puff.x, puff.y}, 17, 17));
+        Area tuft(page.width(), page.height());
+        for (const double angle : {-36.0, -12.0, 12.0, 36.0}) {
+            const double a = angle * std::numbers::pi / 180.0;
+            const Vec puff{head.x + side * 64 * std::cos(a), head.y + 60 * std::sin(a) - 12};
+            tuft = tuft | page.area(ink::ellipse(puff, 19, 17));
+        }
         page.shape(tuft);
-        page.line(ink::curve({{238 + side * 64, 96}, {238 + side * 58, 102}, {238 + side * 64, 108}}, false));
+        for (const double angle : {-30.0, 0.0, 30.0}) {
+            const double a = angle * std::numbers::pi / 180.0;
+            const Vec c{head.x + side * 72 * std::cos(a), head.y + 66 * std::sin(a) - 12};
+            page.line(ink::curve({{c.x - side * 4, c.y - 5}, {c.x + side * 3, c.y - 3}, {c.x + side * 3, c.y + 3},
+                                  {c.x - side * 2, c.y + 3}},
+                                 false));
+        }
     }
 }
 
@@ -126,10 +209,9 @@ void drawFace(Page& page)
     for (const double side : {-1.0, 1.0}) {
         const double x = 238 + side * 19;
         // Painted diamonds over and under the eyes.
-        page.shape(ink::polygon({{x, 84}, {x + 11, 108}, {x, 132}, {x - 11, 108}}));
-        page.shape(ink::ellipse({x, 108}, 8, 11));
-        page.shape(ink::ellipse({x + side * 1.5, 112}, 4.5, 5.5));
-        page.line(ink::curve({{x - 10, 84}, {x, 78}, {x + 10, 84}}, false));
+        page.shape(ink::polygon({{x, 84}, {x + 15, 109}, {x, 134}, {x - 15, 109}}));
+        page.shape(ink::ellipse({x, 108}, 9, 12.5));
+        page.shape(ink::ellipse({x + side * 1.5, 111}, 5, 6));
         page.shape(ink::ellipse({238 + side * 34, 138}, 8, 8));
     }
     // The smile: lips around an open mouth with a tongue.
@@ -140,19 +222,34 @@ void drawFace(Page& page)
     page.line(ink::curve({{231, 126}, {233, 123}, {237, 122}}, false));
 }
 
+// A pointed hat in bands, a brim and a fluffy pompom on the tip.
 void drawHat(Page& page)
 {
-    const Area cone = page.area(ink::curve({{196, 80}, {222, 44}, {250, 14}, {262, 46}, {282, 78}}, false));
+    const Vec tip{254, 24};
+    const Area cone = page.area(ink::curve({{198, 82}, {226, 52}, tip, {264, 52}, {280, 80}}, false));
     page.shape(cone);
     for (int k = 0; k < 3; ++k) {
-        const double y = 34 + 14 * k;
-        page.line(ink::polygon({{190, y + 16}, {300, y - 6}}), cone);
+        const double y = 40 + 13 * k;
+        page.line(ink::polygon({{190, y + 18}, {300, y - 6}}), cone);
     }
-    page.shape(ink::ellipse({239, 80}, 50, 9, -3));
-    Area pompom = page.area(ink::ellipse({250, 14}, 9, 9));
-    for (const Vec puff : {Vec{242, 10}, Vec{258, 10}, Vec{250, 20}})
-        pompom = pompom | page.area(ink::ellipse(puff, 6, 6));
+    page.shape(ink::ellipse({239, 81}, 46, 7, -3));
+    Area pompom = page.area(ink::ellipse(tip, 10, 10));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * std::numbers::pi / 4;
+        pompom = pompom | page.area(ink::ellipse({tip.x + 10 * std::cos(a), tip.y - 2 + 9 * std::sin(a)}, 5, 5));
+    }
     page.shape(pompom);
+}
+
+// A bow tie over the ruff.
+void drawBowTie(Page& page)
+{
+    const Vec knot{238, 194};
+    for (const double side : {-1.0, 1.0})
+        page.shape(ink::curve({knot, {knot.x + side * 26, knot.y - 14}, {knot.x + side * 30, knot.y},
+                               {knot.x + side * 26, knot.y + 14}},
+                              true));
+    page.shape(ink::ellipse(knot, 8, 9));
 }
 
 }  // namespace
@@ -162,11 +259,13 @@ Picture drawClown()
     // Back to front: each part hides what it covers.
     Page page(kWidth, kHeight);
     drawSky(page);
+    drawBall(page);
+    drawDrum(page);
     drawBalloons(page, {118, 150});
     drawCostume(page);
     drawArms(page);
-    drawGloves(page);
     drawRuff(page);
+    drawBowTie(page);
     drawHair(page);
     drawFace(page);
     drawHat(page);
