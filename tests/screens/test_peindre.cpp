@@ -1,0 +1,509 @@
+#include "Bmp.h"
+#include "CursorTable.h"
+#include "FileDialog.h"
+#include "Messages.h"
+#include "Resources.h"
+#include "TNuancierScreen.h"
+#include "TPeindreScreen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+using namespace prismela;
+
+namespace {
+
+using Positions = std::array<int, 3>;
+
+constexpr std::array<TColor, 2> kBlackAndWhite = {clBlack, clWhite};
+
+// The drawing the tests colour: white with one closed square, whose inside
+// lands on (53..151, 53..151) of the screen's picture.
+Picture squareDrawing(int width = 477, int height = 286)
+{
+    Picture p(width, height, clWhite);
+    Canvas c(p);
+    c.brush.setStyle(BrushStyle::Clear);
+    c.Rectangle(50, 50, 151, 151);
+    return p;
+}
+constexpr QPoint kInsideTheSquare{102, 102};
+
+QByteArray bytesOf(const std::vector<std::uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+QByteArray monochromeFile(const Picture& p = squareDrawing())
+{
+    return bytesOf(encodeBmp(p, 1, kBlackAndWhite));
+}
+
+// A bitmap file with one header field overwritten, little-endian.
+QByteArray withField(QByteArray bytes, int offset, qint64 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[offset + i] = char((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// The sliders of a light in the chosen system: in inks, each its complement.
+Positions shownIn(int system, Positions light)
+{
+    return system == 1 ? Positions{255 - light[0], 255 - light[1], 255 - light[2]} : light;
+}
+
+TMouse mouseAt(int x, int y)
+{
+    TMouse m;
+    m.button = Qt::LeftButton;
+    m.x = x;
+    m.y = y;
+    return m;
+}
+
+QString errorOf(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const EPlatformError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestPeindre : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString drawingPath;
+    QStringList messages;
+    QString dialogAnswer;
+    QString dialogDirectory;
+    QString dialogFilter;
+
+    // Each test starts on a fresh screen built from the square drawing and
+    // entered in the additive system; the chart lives on its own pages.
+    std::unique_ptr<QWidget> pages;
+    std::unique_ptr<TNuancierScreen> chart;
+    std::unique_ptr<TPeindreScreen> screen;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    const Picture& picture() { return screen->ImageAPeindre->picture(); }
+    TColor pixel(int x, int y) { return picture().pixel(x, y); }
+    TColor pixel(QPoint p) { return pixel(p.x(), p.y()); }
+    Positions sliders() const
+    {
+        return {screen->Sliders.position(0), screen->Sliders.position(1), screen->Sliders.position(2)};
+    }
+    QStringList labels() const
+    {
+        return {screen->Sliders.label(0)->text(), screen->Sliders.label(1)->text(), screen->Sliders.label(2)->text()};
+    }
+    TColor seedOf(int pot) { return pixel(TPeindreScreen::GraineDuPot(pot).x, TPeindreScreen::GraineDuPot(pot).y); }
+
+    // The finger band holds the hand at `column` and nothing else.
+    void verifyFingerAt(int column)
+    {
+        const Picture doigt = Resources::bitmap(QStringLiteral("doigt"));
+        for (int y = 339; y <= 363; ++y)
+            for (int x = 3; x <= 477; ++x) {
+                const bool onHand = x >= column && x < column + doigt.width();
+                const TColor expected = onHand ? doigt.pixel(x - column, y - 339) : clWhite;
+                if (pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("band pixel (%1, %2)").arg(x).arg(y)));
+            }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        drawingPath = write(QStringLiteral("square.bmp"), monochromeFile());
+        CursorTable::install(7, QCursor(Qt::CrossCursor));
+        setMessageSink([this](const QString& text) { messages << text; });
+        FileDialog::setOpenFileAnswer([this](const QString& directory, const QString& filter) {
+            dialogDirectory = directory;
+            dialogFilter = filter;
+            return dialogAnswer;
+        });
+    }
+
+    void init()
+    {
+        messages.clear();
+        dialogAnswer.clear();
+        pages = std::make_unique<QWidget>();
+        auto* drawingPage = new QWidget(pages.get());
+        drawingPage->resize(480, 385);
+        auto* sidePage = new QWidget(pages.get());
+        chart = std::make_unique<TNuancierScreen>(new QWidget(pages.get()), new QWidget(pages.get()));
+        chart->InitNuancier();
+        screen = std::make_unique<TPeindreScreen>(
+            drawingPage, sidePage,
+            ScreenContext{[] { return int(ecPeindre); }, [this] { return chart->couleurChoisie(); }});
+        screen->FichierImage = drawingPath;
+        screen->InitImageAPeindre();
+        screen->SBPeindreClick();
+    }
+
+    void cleanup()
+    {
+        screen.reset();
+        chart.reset();
+        pages.reset();
+    }
+
+    void buildDrawsFrameMarginAndFinger()
+    {
+        QCOMPARE(screen->PotCourant, 1);
+        for (QPoint p : {QPoint(2, 2), QPoint(478, 2), QPoint(478, 287), QPoint(2, 287), QPoint(240, 2), QPoint(2, 150)})
+            QCOMPARE(pixel(p), clBlack);
+        for (QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(479, 200), QPoint(240, 384), QPoint(0, 384)})
+            QCOMPARE(pixel(p), clSilver);
+        QCOMPARE(pixel(3, 3), clWhite);
+        verifyFingerAt(45);
+    }
+
+    void buildPoursTheDefaultColours_data()
+    {
+        QTest::addColumn<int>("pot");
+        QTest::addColumn<TColor>("colour");
+        const std::array<TColor, 12> colours = {clRed,     clLime,   clBlue,  clWhite,  clYellow, clAqua,
+                                                clFuchsia, 0x0080FF, clOlive, 0xFF8000, 0x00FFA0, 0xA0FFA0};
+        for (int pot = 1; pot <= 12; ++pot)
+            QTest::addRow("pot %d", pot) << pot << colours[std::size_t(pot - 1)];
+    }
+    void buildPoursTheDefaultColours()
+    {
+        QFETCH(int, pot);
+        QFETCH(TColor, colour);
+        QCOMPARE(seedOf(pot), colour);
+        // The paint stops at the pot's walls.
+        QCOMPARE(pixel(35 * pot - 3, 325), clBlack);
+        QCOMPARE(pixel(35 * pot - 4, 325), clWhite);
+    }
+
+    void potOneInBothSystems_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<Positions>("positions");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("additive") << 0 << Positions{254, 1, 1} << QStringList{"100%", "0%", "0%"};
+        QTest::newRow("subtractive") << 1 << Positions{1, 254, 254} << QStringList{"0%", "100%", "100%"};
+    }
+    void potOneInBothSystems()
+    {
+        QFETCH(int, system);
+        QFETCH(Positions, positions);
+        QFETCH(QStringList, texts);
+        screen->SetSystemeIndex(system);
+        screen->SBPeindreClick();
+        QCOMPARE(sliders(), positions);
+        QCOMPARE(labels(), texts);
+        // Sliders stop short of 0 and 255: the paint is never pure.
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
+        QCOMPARE(pixel(53, 53), rgb(254, 1, 1));
+        QCOMPARE(pixel(52, 52), clBlack);
+        QCOMPARE(pixel(20, 20), clWhite);
+    }
+
+    // A pick reads the click's own column on the seed row: the gap before a
+    // pot, its wall, or its paint.
+    void pickReadsTheClickedColumn_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("pot");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<Positions>("positions");
+        for (int system : {0, 1}) {
+            const char* name = system == 1 ? "subtractive" : "additive";
+            auto row = [&](int pot, int x, Positions light, const char* what) {
+                QTest::addRow("%s pot %d x %d %s", name, pot, x, what) << system << pot << x << shownIn(system, light);
+            };
+            for (int pot : {1, 12}) {
+                const Positions paint = pot == 1 ? Positions{254, 1, 1} : Positions{160, 254, 160};
+                row(pot, 35 * pot - 4, {254, 254, 254}, "gap");
+                row(pot, 35 * pot - 3, {1, 1, 1}, "wall");
+                row(pot, 35 * pot - 2, paint, "paint");
+                row(pot, 35 * pot + 24, paint, "paint");
+            }
+        }
+    }
+    void pickReadsTheClickedColumn()
+    {
+        QFETCH(int, system);
+        QFETCH(int, pot);
+        QFETCH(int, x);
+        QFETCH(Positions, positions);
+        screen->SetSystemeIndex(system);
+        screen->ImageAPeindreMouseDown(mouseAt(x, 300));
+        QCOMPARE(screen->PotCourant, pot);
+        QCOMPARE(sliders(), positions);
+        verifyFingerAt(x);
+        // The system's own view of the pot comes back on entering the screen.
+        screen->SBPeindreClick();
+        const Positions paint = pot == 1 ? Positions{254, 1, 1} : Positions{160, 254, 160};
+        QCOMPARE(sliders(), shownIn(system, paint));
+    }
+
+    void stripRowsPick_data()
+    {
+        QTest::addColumn<QPoint>("click");
+        QTest::newRow("first row of the strip") << QPoint(110, 287);
+        QTest::newRow("finger band") << QPoint(110, 350);
+        QTest::newRow("silver band below") << QPoint(110, 370);
+        QTest::newRow("last row") << QPoint(110, 384);
+    }
+    void stripRowsPick()
+    {
+        QFETCH(QPoint, click);
+        const Picture before = picture();
+        screen->ImageAPeindreMouseDown(mouseAt(click.x(), click.y()));
+        QCOMPARE(screen->PotCourant, 3);
+        for (int x = 0; x < 480; ++x)
+            QCOMPARE(pixel(x, 286), before.pixel(x, 286));
+    }
+
+    void deadZonesChangeNothing_data()
+    {
+        QTest::addColumn<QPoint>("click");
+        QTest::newRow("left of pot 1") << QPoint(30, 300);
+        QTest::newRow("after pot 1's range") << QPoint(60, 300);
+        QTest::newRow("before pot 2's range") << QPoint(65, 370);
+        QTest::newRow("right of pot 12") << QPoint(445, 300);
+        QTest::newRow("right edge") << QPoint(479, 330);
+        QTest::newRow("left margin") << QPoint(1, 100);
+        QTest::newRow("frame's right column") << QPoint(478, 100);
+        QTest::newRow("top margin") << QPoint(100, 1);
+    }
+    void deadZonesChangeNothing()
+    {
+        QFETCH(QPoint, click);
+        screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4, white
+        const Picture before = picture();
+        const Positions positions = sliders();
+        screen->ImageAPeindreMouseDown(mouseAt(click.x(), click.y()));
+        QCOMPARE(screen->PotCourant, 4);
+        QCOMPARE(sliders(), positions);
+        QVERIFY(picture() == before);
+    }
+
+    void lowestRowOfTheFramePaints()
+    {
+        screen->ImageAPeindreMouseDown(mouseAt(110, 286));
+        QCOMPARE(screen->PotCourant, 1);
+        QCOMPARE(pixel(110, 286), rgb(254, 1, 1));
+        QCOMPARE(pixel(3, 3), rgb(254, 1, 1));
+        QCOMPARE(pixel(kInsideTheSquare), clWhite);
+    }
+
+    void brushCursorOverThePaintingAreaOnly_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<Qt::CursorShape>("shape");
+        QTest::newRow("top") << 0 << Qt::CrossCursor;
+        QTest::newRow("last brush row") << 285 << Qt::CrossCursor;
+        QTest::newRow("last painting row") << 286 << Qt::ArrowCursor;
+        QTest::newRow("pots") << 300 << Qt::ArrowCursor;
+    }
+    void brushCursorOverThePaintingAreaOnly()
+    {
+        QFETCH(int, y);
+        QFETCH(Qt::CursorShape, shape);
+        screen->ImageAPeindreMouseMove(mouseAt(100, y));
+        QCOMPARE(screen->ImageAPeindre->cursor().shape(), shape);
+    }
+
+    void sliderRecoloursTheCurrentPotOnly()
+    {
+        screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4, white
+        const Picture before = picture();
+        screen->Sliders.slider(1)->setValue(100);
+        QCOMPARE(labels(), (QStringList{"100%", "39%", "100%"}));
+        QCOMPARE(seedOf(4), rgb(254, 100, 254));
+        QCOMPARE(seedOf(3), clBlue);
+        for (int y = 0; y <= 286; ++y)
+            for (int x = 0; x < 480; ++x)
+                if (pixel(x, y) != before.pixel(x, y))
+                    QFAIL("the drawing changed");
+        // In inks the same positions give the complementary paint.
+        screen->SetSystemeIndex(1);
+        QCOMPARE(sliders(), (Positions{1, 155, 1}));
+        screen->Sliders.slider(0)->setValue(55);
+        QCOMPARE(seedOf(4), rgb(200, 100, 254));
+    }
+
+    void systemSwitchRecolorsTheShapes()
+    {
+        screen->SetSystemeIndex(1);
+        QCOMPARE(screen->Sliders.shape(0)->BrushColor(), clAqua);
+        QCOMPARE(screen->Sliders.shape(1)->BrushColor(), clFuchsia);
+        QCOMPARE(screen->Sliders.shape(2)->BrushColor(), clYellow);
+        screen->SetSystemeIndex(0);
+        QCOMPARE(screen->Sliders.shape(0)->BrushColor(), clRed);
+        QCOMPARE(screen->Sliders.shape(2)->BrushColor(), clBlue);
+    }
+
+    void importPoursTheChartColour_data()
+    {
+        QTest::addColumn<QPoint>("chartClick");
+        QTest::addColumn<TColor>("colour");
+        QTest::addColumn<Positions>("positions");
+        QTest::newRow("before any selection: white") << QPoint(-1, -1) << clWhite << Positions{254, 254, 254};
+        QTest::newRow("the red corner") << QPoint(420, 192) << rgb(255, 28, 28) << Positions{254, 28, 28};
+    }
+    void importPoursTheChartColour()
+    {
+        QFETCH(QPoint, chartClick);
+        QFETCH(TColor, colour);
+        QFETCH(Positions, positions);
+        chart->ImageNuancierMouseDown(mouseAt(chartClick.x(), chartClick.y()));
+        screen->ImageAPeindreMouseDown(mouseAt(68, 300));  // pot 2
+        screen->BtnImporter->click();
+        QCOMPARE(seedOf(2), colour);
+        QCOMPARE(seedOf(1), clRed);
+        QCOMPARE(seedOf(3), clBlue);
+        QCOMPARE(sliders(), positions);
+    }
+
+    void loadsOnlyBlackAndWhite_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loaded");
+        const Picture small = squareDrawing(60, 40);
+        QTest::newRow("24 bits") << "colour.bmp" << bytesOf(encodeBmp(small, 24)) << false;
+        QTest::newRow("4 bits") << "vga.bmp" << bytesOf(encodeBmp(small, 4, standardPalette16())) << false;
+        QTest::newRow("1 bit under any name") << "dessin.txt" << monochromeFile(small) << true;
+    }
+    void loadsOnlyBlackAndWhite()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loaded);
+        dialogAnswer = write(name, bytes);
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->ImageAPeindreMouseDown(mouseAt(150, 300));
+        const Picture before = picture();
+
+        screen->BtnCharger->click();
+
+        QCOMPARE(dialogFilter, QStringLiteral("Images bitmap (*.bmp)"));
+        QCOMPARE(dialogDirectory, QCoreApplication::applicationDirPath());
+        QCOMPARE(messages, loaded ? QStringList() : QStringList{QStringLiteral("Image NB s'il vous plait...")});
+        QCOMPARE(screen->FichierImage, loaded ? dialogAnswer : drawingPath);
+        QCOMPARE(screen->ImageAPeindre->Stretch(), loaded);
+        if (!loaded) {
+            QVERIFY(picture() == before);
+            QCOMPARE(screen->PotCourant, 4);
+            return;
+        }
+        // The small drawing goes over the old one, which shows around it.
+        QCOMPARE(screen->PotCourant, 1);
+        QCOMPARE(pixel(52, 52), clBlack);
+        QCOMPARE(pixel(55, 30), clWhite);
+        QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
+        QCOMPARE(seedOf(4), clWhite);
+        verifyFingerAt(45);
+        // The sliders stay where they were although pot 1 is current now.
+        QCOMPARE(sliders(), (Positions{254, 254, 254}));
+    }
+
+    void cancelledDialogChangesNothing()
+    {
+        const Picture before = picture();
+        screen->BtnChargerClick();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(screen->FichierImage, drawingPath);
+        QVERIFY(picture() == before);
+    }
+
+    // Every picture that cannot be shown is reported with its file's name,
+    // and leaves the drawing, the pots and the current pot as they were.
+    void badPicturesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");  // null: no such file
+        QTest::addColumn<bool>("throughTheDialog");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("pathKept");
+
+        const QByteArray good = monochromeFile();
+        QByteArray junk(40, 'x');
+        junk[28] = 1;
+        junk[29] = 0;
+
+        QTest::newRow("missing") << "absent.bmp" << QByteArray() << true << "Fichier introuvable" << false;
+        QTest::newRow("a folder") << "." << QByteArray() << true << "Accès au fichier refusé" << false;
+        QTest::newRow("20 bytes") << "short.bmp" << good.left(20) << true << "Lecture au delà de la fin de fichier"
+                                  << false;
+        QTest::newRow("29 bytes") << "short.bmp" << good.left(29) << true << "Lecture au delà de la fin de fichier"
+                                  << false;
+        QTest::newRow("one bit but no bitmap") << "junk.bmp" << junk << true << "Image bitmap incorrecte" << true;
+        QTest::newRow("256 bits per pixel") << "odd.bmp" << withField(good, 28, 256, 2) << true
+                                            << "Image bitmap incorrecte" << true;
+        QTest::newRow("cut short") << "cut.bmp" << good.left(good.size() / 2) << true << "tronqué" << true;
+        QTest::newRow("absurd size") << "huge.bmp" << withField(withField(good, 18, 100000, 4), 22, 100000, 4) << true
+                                     << "trop grandes" << true;
+        QTest::newRow("size beyond the bytes")
+            << "big.bmp" << withField(withField(good, 18, 4000, 4), 22, 4000, 4) << true << "tronqué" << true;
+        QTest::newRow("zero width") << "flat.bmp" << withField(good, 18, 0, 4) << true << "Image bitmap incorrecte"
+                                    << true;
+        QTest::newRow("absurd header") << "header.bmp" << withField(good, 14, 7, 4) << true
+                                       << "Image bitmap incorrecte" << true;
+        QTest::newRow("default picture missing at a build")
+            << "gone.bmp" << QByteArray() << false << "Ne peut ouvrir le fichier" << true;
+        QTest::newRow("cut short at a build") << "cut.bmp" << good.left(100) << false << "tronqué" << true;
+    }
+    void badPicturesChangeNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, throughTheDialog);
+        QFETCH(QString, reason);
+        QFETCH(bool, pathKept);
+        const QString path = bytes.isNull() ? dir.filePath(name) : write(name, bytes);
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->ImageAPeindreMouseDown(mouseAt(185, 300));  // pot 5
+        const Picture before = picture();
+
+        const QString error = errorOf([&] {
+            if (throughTheDialog) {
+                dialogAnswer = path;
+                screen->BtnChargerClick();
+            } else {
+                screen->FichierImage = path;
+                screen->InitImageAPeindre();
+            }
+        });
+
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QVERIFY(messages.isEmpty());
+        QVERIFY(picture() == before);
+        QCOMPARE(screen->PotCourant, 5);
+        QCOMPARE(screen->FichierImage, pathKept ? path : drawingPath);
+    }
+};
+
+QTEST_MAIN(TestPeindre)
+#include "test_peindre.moc"
