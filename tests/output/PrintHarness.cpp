@@ -1,0 +1,168 @@
+#include "PrintHarness.h"
+
+#include "OutputFixture.h"
+#include "PrintLayout.h"
+#include "TFrmImprime.h"
+#include "TRadioGroup.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace prismela::test {
+
+void answerSizeDialog(int itemIndex, Answer answer)
+{
+    QTimer::singleShot(0, [itemIndex, answer] {
+        QVERIFY(FrmImprime->isVisible());
+        if (itemIndex >= 0)
+            FrmImprime->RGTaille->item(itemIndex)->click();
+        switch (answer) {
+        case Answer::OK:
+            FrmImprime->BitBtn1->click();
+            break;
+        case Answer::Annuler:
+            FrmImprime->BitBtn2->click();
+            break;
+        case Answer::Return:
+            QTest::keyClick(FrmImprime, Qt::Key_Return);
+            break;
+        case Answer::Escape:
+            QTest::keyClick(FrmImprime, Qt::Key_Escape);
+            break;
+        }
+        // A dialog left open would hang the test until its time-out.
+        if (FrmImprime->isVisible()) {
+            FrmImprime->reject();
+            QFAIL("the size dialog stayed open");
+        }
+    });
+}
+
+ShowHideCounter::ShowHideCounter(QObject* watched)
+{
+    watched->installEventFilter(this);
+}
+
+bool ShowHideCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        ++shown;
+    else if (event->type() == QEvent::Hide)
+        ++hidden;
+    return false;
+}
+
+int pdfPageCount(const QString& pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(30000) || info.exitCode() != 0)
+        return -1;
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QImage renderPdf(const QString& pdf, int dpi)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB888);
+}
+
+QRectF expectedPicture(const PrinterSetting& printer, int dpi, double factor, QSize captured)
+{
+    const QRect usable = printer.layout.paintRectPixels(printer.resolution);
+    const PrintPlacement at = placeOnPage(usable.width(), factor, captured.width(), captured.height());
+    const double scale = double(dpi) / printer.resolution;
+    return QRectF((usable.left() + at.margin) * scale, (usable.top() + at.margin) * scale, at.width * scale,
+                  at.height * scale);
+}
+
+namespace {
+
+bool isInk(QRgb pixel)
+{
+    return qRed(pixel) < 128 || qGreen(pixel) < 128 || qBlue(pixel) < 128;
+}
+
+// The smallest rectangle holding every pixel with ink on it.
+QRect inkBounds(const QImage& page)
+{
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (isInk(page.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool near(TColor a, TColor b)
+{
+    return std::abs(redOf(a) - redOf(b)) <= 8 && std::abs(greenOf(a) - greenOf(b)) <= 8 &&
+           std::abs(blueOf(a) - blueOf(b)) <= 8;
+}
+
+}  // namespace
+
+void checkPrintedPage(const QImage& page, const QRectF& expected, int ecran, QSize captured)
+{
+    QVERIFY(!page.isNull());
+    const QRect ink = inkBounds(page);
+    const QString where = QStringLiteral("printed at (%1, %2) %3 x %4, expected (%5, %6) %7 x %8")
+                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                              .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+    constexpr double tolerance = 2.0;
+    QVERIFY2(std::abs(ink.left() - expected.left()) <= tolerance, qPrintable(where));
+    QVERIFY2(std::abs(ink.top() - expected.top()) <= tolerance, qPrintable(where));
+    QVERIFY2(std::abs(ink.width() - expected.width()) <= tolerance, qPrintable(where));
+    QVERIFY2(std::abs(ink.height() - expected.height()) <= tolerance, qPrintable(where));
+
+    // The colour the page shows at the middle of a pixel of the captured picture.
+    const double scale = expected.width() / captured.width();
+    auto printedAt = [&](int x, int y) {
+        return colourAt(page, int(expected.left() + (x + 0.5) * scale), int(expected.top() + (y + 0.5) * scale));
+    };
+    struct Sample {
+        int x, y;
+        TColor colour;
+    };
+    const int w = captured.width();
+    const int h = captured.height();
+    std::vector<Sample> samples = {
+        {w / 4, h / 4, kBlock},               // top left: the picture is not upside down
+        {3 * w / 4, h / 4, bodyColourOf(ecran)},  // tells which surface was printed
+        {w / 4, 5 * h / 8, bodyColourOf(ecran)},
+    };
+    // The last row shows whether the bottom was cut, where a row is big enough to look at.
+    if (scale >= 1.5) {
+        const TColor lastRow = ecran == 2 || ecran == 5 ? kTeal : ecran == 6 ? bodyColourOf(6) : kPurple;
+        samples.push_back({w / 2, h - 1, lastRow});
+    }
+    for (const Sample& s : samples) {
+        const TColor got = printedAt(s.x, s.y);
+        QVERIFY2(near(got, s.colour), qPrintable(QStringLiteral("at (%1, %2) of the picture: %3, expected %4")
+                                                     .arg(s.x).arg(s.y).arg(got, 6, 16, QLatin1Char('0'))
+                                                     .arg(s.colour, 6, 16, QLatin1Char('0'))));
+    }
+}
+
+}  // namespace prismela::test

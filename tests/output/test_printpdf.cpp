@@ -1,0 +1,167 @@
+// The print command on a PDF printer: the size dialog, the picture's place and
+// size on the page for every screen and size, cancelling, printer errors.
+#include "Messages.h"
+#include "OutputFixture.h"
+#include "PrintHarness.h"
+#include "TFrmImprime.h"
+#include "TFrmPatience.h"
+#include "TRadioGroup.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace prismela;
+using namespace prismela::test;
+
+namespace {
+
+constexpr int kDpi = 150;
+
+QSize capturedSize(int ecran)
+{
+    switch (ecran) {
+    case 2:
+    case 5:
+        return {kWidth, kHeight - 17};
+    case 6:
+        return {kWidth, kHeight - 20};
+    default:
+        return {kWidth, kHeight};
+    }
+}
+
+}  // namespace
+
+class TestPrintPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        FrmImprime = new TFrmImprime;
+        FrmPatience = new TFrmPatience;
+    }
+    void cleanupTestCase()
+    {
+        delete FrmImprime;
+        delete FrmPatience;
+    }
+    void init() { FrmImprime->RGTaille->SetItemIndex(0); }
+
+    void printsEveryScreenAtEverySize_data()
+    {
+        QTest::addColumn<int>("ecran");
+        QTest::addColumn<int>("itemIndex");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        const char* sizes[] = {"1/4", "1/2", "full"};
+        for (int ecran : {1, 2, 3, 4, 5, 6, 7, 0, 8})
+            for (int item = 0; item < 3; ++item)
+                QTest::addRow("screen %d, %s page", ecran, sizes[item]) << ecran << item << QPageLayout::Portrait;
+        // The top margin follows the width, not the height, of the page. (A full
+        // width picture is taller than a landscape page: the page cuts it.)
+        for (int item = 0; item < 2; ++item)
+            QTest::addRow("landscape, screen 6, %s page", sizes[item]) << 6 << item << QPageLayout::Landscape;
+    }
+    void printsEveryScreenAtEverySize()
+    {
+        QFETCH(int, ecran);
+        QFETCH(int, itemIndex);
+        QFETCH(QPageLayout::Orientation, orientation);
+        const QString pdf = m_dir.filePath(QStringLiteral("page.pdf"));
+        QFile::remove(pdf);
+        PrinterSetting setting;
+        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; });
+        output.setPrintDialog([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageOrientation(orientation);
+            setting = {printer.pageLayout(), printer.resolution()};
+            return true;
+        });
+        const ShowHideCounter notice(FrmPatience);
+
+        answerSizeDialog(itemIndex, Answer::OK);
+        output.SPPrintClick();
+
+        QCOMPARE(notice.shown, 1);
+        QVERIFY(!FrmPatience->isVisible());
+        QCOMPARE(pdfPageCount(pdf), 1);
+        const double factors[] = {0.25, 0.5, 1.0};
+        const QSize captured = capturedSize(ecran);
+        checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, factors[itemIndex], captured), ecran,
+                         captured);
+    }
+
+    // The pupil's choice stays for the next print, even when that one was cancelled.
+    void sizeChoiceSurvivesCancelling_data()
+    {
+        QTest::addColumn<Answer>("cancel");
+        QTest::newRow("Annuler") << Answer::Annuler;
+        QTest::newRow("Escape") << Answer::Escape;
+    }
+    void sizeChoiceSurvivesCancelling()
+    {
+        QFETCH(Answer, cancel);
+        const QString pdf = m_dir.filePath(QStringLiteral("cancelled.pdf"));
+        QFile::remove(pdf);
+        TOutput output(m_surfaces.surfaces(), [] { return 1; });
+        PrinterSetting setting;
+        output.setPrintDialog([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            setting = {printer.pageLayout(), printer.resolution()};
+            return true;
+        });
+
+        answerSizeDialog(2, cancel);
+        output.SPPrintClick();
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(FrmImprime->RGTaille->ItemIndex(), 2);
+
+        // Enter takes the default button, OK, and the full page that was left chosen.
+        answerSizeDialog(-1, Answer::Return);
+        output.SPPrintClick();
+        checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, 1.0, capturedSize(1)), 1,
+                         capturedSize(1));
+    }
+
+    void cancellingThePrintDialogPrintsNothing()
+    {
+        TOutput output(m_surfaces.surfaces(), [] { return 1; });
+        output.setPrintDialog([](QPrinter&) { return false; });
+        const ShowHideCounter sizeDialog(FrmImprime);
+        const ShowHideCounter notice(FrmPatience);
+        output.SPPrintClick();
+        QCOMPARE(sizeDialog.shown, 0);
+        QCOMPARE(notice.shown, 0);
+    }
+
+    // A file that cannot be written stands for a printer that refuses the document.
+    void aPrinterThatRefusesRaisesItsError()
+    {
+        TOutput output(m_surfaces.surfaces(), [] { return 1; });
+        output.setPrintDialog([](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QStringLiteral("/nulle/part/page.pdf"));
+            return true;
+        });
+        const ShowHideCounter notice(FrmPatience);
+        answerSizeDialog(-1, Answer::OK);
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        try {
+            output.SPPrintClick();
+            QFAIL("the print went through");
+        } catch (const EPlatformError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Impossible d'imprimer sur « /nulle/part/page.pdf »"));
+        }
+        QCOMPARE(notice.shown, 0);
+    }
+
+private:
+    const Surfaces m_surfaces;
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestPrintPdf)
+#include "test_printpdf.moc"
