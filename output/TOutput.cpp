@@ -90,7 +90,6 @@ void TOutput::SPPrintClick()
     const PrintPlacement at = placeOnPage(usablePageWidth(target), factor, capture.width(), capture.height());
 
     QPainter painter;
-    target.setDocName(QString());
     if (!painter.begin(&target))
         throw cannotPrintOn(target);
     ImprimeBitmap(painter, at.margin, at.margin, at.width, at.height, capture);
