@@ -15,6 +15,7 @@ Picture drawClown();     // 477 x 286, black and white
 
 // The toolbar glyphs, the icon, the about picture and the cursors, as PNG
 // files named after their resources (SBADDITIF.png, ICON.png, DEPLACER.png...).
-void writeGlyphs(const QString& directory);
+// False when a file cannot be written.
+bool writeGlyphs(const QString& directory);
 
 }  // namespace prismela::pictures

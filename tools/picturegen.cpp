@@ -45,7 +45,9 @@ int main(int argc, char** argv)
               write(dir + "/POTS.bmp", encodeBmp(pictures::drawPots(), 4, palette16)) &&
               write(dir + "/DOIGT.bmp", encodeBmp(pictures::drawDoigt(), 4, palette16)) &&
               write(dir + "/clown.bmp", encodeBmp(pictures::drawClown(), 1, kBlackWhite));
-    if (ok)
-        pictures::writeGlyphs(dir);
+    if (ok && !pictures::writeGlyphs(dir)) {
+        std::fprintf(stderr, "picturegen: cannot write the glyphs in %s\n", qPrintable(dir));
+        ok = false;
+    }
     return ok ? 0 : 1;
 }
