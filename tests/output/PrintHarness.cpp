@@ -95,23 +95,26 @@ QRectF expectedPicture(const PrinterSetting& printer, int dpi, double factor, QS
 
 namespace {
 
-bool isInk(QRgb pixel)
+// Page pixels are RGB888 (see renderPdf).
+bool isInk(const uchar* rgb)
 {
-    return qRed(pixel) < 128 || qGreen(pixel) < 128 || qBlue(pixel) < 128;
+    return rgb[0] < 128 || rgb[1] < 128 || rgb[2] < 128;
 }
 
 // The smallest rectangle holding every pixel with ink on it.
 QRect inkBounds(const QImage& page)
 {
     int left = page.width(), top = page.height(), right = -1, bottom = -1;
-    for (int y = 0; y < page.height(); ++y)
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar* row = page.constScanLine(y);
         for (int x = 0; x < page.width(); ++x)
-            if (isInk(page.pixel(x, y))) {
+            if (isInk(row + 3 * x)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
+    }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
