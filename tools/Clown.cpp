@@ -65,10 +65,10 @@ void drawBall(Page& page)
     const Vec centre{412, 240};
     const Area ball = page.area(ink::ellipse(centre, 36, 36));
     page.shape(ball);
-    for (const double turn : {-50.0, 0.0, 50.0})
-        page.line(ink::curve({{centre.x + 36 * std::sin(turn * std::numbers::pi / 180.0), centre.y - 40},
-                              {centre.x + 12 * std::sin(turn * std::numbers::pi / 180.0), centre.y},
-                              {centre.x + 36 * std::sin(turn * std::numbers::pi / 180.0), centre.y + 40}},
+    // Seams from pole to pole, bulging the more the further from the middle.
+    for (const double bulge : {-0.77, 0.0, 0.77})
+        page.line(ink::curve({{centre.x + 36 * bulge, centre.y - 40}, {centre.x + 12 * bulge, centre.y},
+                              {centre.x + 36 * bulge, centre.y + 40}},
                              false),
                   ball);
     page.shape(ink::ellipse({centre.x, centre.y - 36}, 7, 4));
@@ -97,7 +97,7 @@ void drawDrum(Page& page)
 void drawCostume(Page& page)
 {
     const Area suit = page.area(ink::curve(
-        {{180, 192}, {238, 186}, {296, 192}, {330, 236}, {344, 300}, {132, 300}, {146, 236}}, true));
+        {{180, 192}, {238, 186}, {296, 192}, {322, 236}, {334, 300}, {142, 300}, {154, 236}}, true));
     page.shape(suit);
     const Area right = page.area(ink::polygon({{238, 180}, {400, 180}, {400, 300}, {238, 300}}));
     // The left half in diamonds, the right half in spots.
@@ -188,13 +188,13 @@ void drawHair(Page& page)
     for (const double side : {-1.0, 1.0}) {
         Area tuft(page.width(), page.height());
         for (const double angle : {-36.0, -12.0, 12.0, 36.0}) {
-            const double a = angle * std::numbers::pi / 180.0;
+            const double a = ink::radians(angle);
             const Vec puff{head.x + side * 64 * std::cos(a), head.y + 60 * std::sin(a) - 12};
             tuft = tuft | page.area(ink::ellipse(puff, 19, 17));
         }
         page.shape(tuft);
         for (const double angle : {-30.0, 0.0, 30.0}) {
-            const double a = angle * std::numbers::pi / 180.0;
+            const double a = ink::radians(angle);
             const Vec c{head.x + side * 72 * std::cos(a), head.y + 66 * std::sin(a) - 12};
             page.line(ink::curve({{c.x - side * 4, c.y - 5}, {c.x + side * 3, c.y - 3}, {c.x + side * 3, c.y + 3},
                                   {c.x - side * 2, c.y + 3}},

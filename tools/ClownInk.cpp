@@ -8,12 +8,10 @@ namespace prismela::pictures::ink {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
-
 Vec rotated(Vec v, double turn)
 {
-    const double c = std::cos(turn * kDegree);
-    const double s = std::sin(turn * kDegree);
+    const double c = std::cos(radians(turn));
+    const double s = std::sin(radians(turn));
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
@@ -244,7 +242,7 @@ void Page::inkSmallRegions(int smallestRegion)
             seen[std::size_t(sy) * w + sx] = 1;
             for (std::size_t i = 0; i < region.size(); ++i) {
                 const auto [x, y] = region[i];
-                for (const auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
                     if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[std::size_t(ny) * w + nx] ||
                         m_picture.pixel(nx, ny) != clWhite)
                         continue;
@@ -253,7 +251,7 @@ void Page::inkSmallRegions(int smallestRegion)
                 }
             }
             if (int(region.size()) < smallestRegion)
-                for (const auto [x, y] : region)
+                for (const auto& [x, y] : region)
                     m_picture.setPixel(x, y, clBlack);
         }
 }

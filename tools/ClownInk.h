@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <vector>
 
 // The pen and paper of the colouring page: smooth outlines, the pixels they
@@ -13,6 +14,11 @@ struct Vec {
     double x = 0;
     double y = 0;
 };
+
+constexpr double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
 
 // Points joined by straight sides, closed or open as its user says.
 using Path = std::vector<Vec>;
