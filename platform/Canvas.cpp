@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace prismela {
 
@@ -343,27 +344,79 @@ void Canvas::SetPixel(int x, int y, TColor c)
 
 namespace {
 
+// Four words at a time, in the compiler's generic vectors (SSE2 on x86-64,
+// NEON on ARM): a comparison gives a lane of all ones where it holds.
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+using QuadMask = std::int32_t __attribute__((vector_size(16)));
+using QuadHalves = std::uint64_t __attribute__((vector_size(16)));
+
+Quad loadQuad(const std::uint32_t* p)
+{
+    Quad q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+
+bool allLanes(QuadMask m)
+{
+    const auto h = QuadHalves(m);
+    return (h[0] & h[1]) == ~std::uint64_t(0);
+}
+
+bool noLane(QuadMask m)
+{
+    const auto h = QuadHalves(m);
+    return (h[0] | h[1]) == 0;
+}
+
+// Each fill has a rule: which pixels it spreads over, tested four words at
+// a time where it can be (`sure`: lanes that are certainly fillable;
+// `maybe`: lanes that may be) and one by one where it must.
+struct SurfaceRule {
+    std::uint32_t target;
+    QuadMask sure(Quad q) const { return q == target; }
+    QuadMask maybe(Quad q) const { return q == target; }
+    bool fillable(int, const std::uint32_t* row, int x) const { return row[x] == target; }
+    void filled(int, int, int) {}
+};
+
+// A border fill spreads over everything but the border colour, including
+// pixels that already have the brush colour, so a pixel of that colour is
+// fillable until the fill has marked it as its own.
+struct BorderRule {
+    std::uint32_t border;
+    std::uint32_t fill;
+    detail::FillMarks& marks;
+    QuadMask sure(Quad q) const { return ((q & 0xFFFFFFu) != border) & (q != fill); }
+    QuadMask maybe(Quad q) const { return (q & 0xFFFFFFu) != border; }
+    bool fillable(int y, const std::uint32_t* row, int x) const
+    {
+        const std::uint32_t w = row[x];
+        return colourOf(w) != border && (w != fill || !marks.test(y, x));
+    }
+    void filled(int y, int left, int right) { marks.set(y, left, right); }
+};
+
 // Scanline fill with an explicit stack of segments: each segment is a run of
 // a row next to a filled run of the row before it. Filled runs go on in the
 // same direction, and where they stick out past their parent run they also
-// look back. Runs are found a block of words at a time, in loops without
-// early exits inside a block, which the compiler turns into vector compares.
-template <typename Fillable>
+// look back. Runs are scanned and written a block of 16 words at a time.
+template <typename Rule>
 class SpanFill {
 public:
-    SpanFill(const SurfaceView& surface, Fillable fillable, std::uint32_t word,
-             std::vector<detail::FillSegment>& stack, std::vector<detail::FilledRun>* filled)
-        : m_s(surface), m_fillable(fillable), m_word(word), m_stack(stack), m_filled(filled)
+    SpanFill(const SurfaceView& surface, Rule rule, std::uint32_t word, std::vector<detail::FillSegment>& stack)
+        : m_s(surface), m_rule(rule), m_word(word), m_stack(stack)
     {
     }
 
+    // x, y: a fillable pixel of the surface.
     void run(int x, int y)
     {
         m_stack.clear();
-        const std::uint32_t* row = m_s.row(y);
-        const int left = runStart(row, x);
-        const int right = runEnd(row, x) - 1;
-        fillRun(y, left, right);
+        std::uint32_t* row = m_s.row(y);
+        const int left = fillLeftOf(y, row, x);
+        const int right = fillFrom(y, row, x) - 1;
+        m_rule.filled(y, left, right);
         push(y - 1, left, right, -1);
         push(y + 1, left, right, 1);
         while (!m_stack.empty()) {
@@ -374,22 +427,32 @@ public:
     }
 
 private:
-    static constexpr int kBlock = 8;
+    static constexpr int kBlock = 16;
 
     void exploreSegment(const detail::FillSegment& seg)
     {
-        const std::uint32_t* row = m_s.row(seg.y);
-        int x = m_fillable(row[seg.left]) ? runStart(row, seg.left) : nextFillable(row, seg.left + 1, seg.right + 1);
+        const int y = seg.y;
+        std::uint32_t* row = m_s.row(y);
+        int x = seg.left;
+        int start = 0;
+        if (m_rule.fillable(y, row, x)) {
+            start = fillLeftOf(y, row, x);
+        } else {
+            x = nextFillable(y, row, x + 1, seg.right + 1);
+            start = x;
+        }
         while (x <= seg.right) {
-            const int end = runEnd(row, x) - 1;
-            fillRun(seg.y, x, end);
-            push(seg.y + seg.dy, x, end, seg.dy);
-            if (x < seg.left - 1)
-                push(seg.y - seg.dy, x, seg.left - 2, -seg.dy);
+            const int end = fillFrom(y, row, x) - 1;
+            m_rule.filled(y, start, end);
+            push(y + seg.dy, start, end, seg.dy);
+            // The parent run's row beside it is left to explore, except the
+            // pixels just past the parent run, which stopped it.
+            if (start < seg.left - 1)
+                push(y - seg.dy, start, seg.left - 2, -seg.dy);
             if (end > seg.right + 1)
-                push(seg.y - seg.dy, seg.right + 2, end, -seg.dy);
+                push(y - seg.dy, seg.right + 2, end, -seg.dy);
             // row[end + 1] is not fillable.
-            x = nextFillable(row, end + 2, seg.right + 1);
+            x = start = nextFillable(y, row, end + 2, seg.right + 1);
         }
     }
 
@@ -399,72 +462,97 @@ private:
             m_stack.push_back({y, left, right, dy});
     }
 
-    void fillRun(int y, int left, int right)
+    bool allFillable(const std::uint32_t* b) const
     {
-        std::uint32_t* row = m_s.row(y);
-        std::fill(row + left, row + right + 1, m_word);
-        if (m_filled)
-            m_filled->push_back({y, left, right});
+        return allLanes(m_rule.sure(loadQuad(b)) & m_rule.sure(loadQuad(b + 4)) & m_rule.sure(loadQuad(b + 8)) &
+                        m_rule.sure(loadQuad(b + 12)));
     }
 
-    bool allFillable(const std::uint32_t* p) const
+    bool noneFillable(const std::uint32_t* b) const
     {
-        bool all = true;
-        for (int k = 0; k < kBlock; ++k)
-            all &= m_fillable(p[k]);
-        return all;
+        return noLane(m_rule.maybe(loadQuad(b)) | m_rule.maybe(loadQuad(b + 4)) | m_rule.maybe(loadQuad(b + 8)) |
+                      m_rule.maybe(loadQuad(b + 12)));
     }
 
-    bool anyFillable(const std::uint32_t* p) const
+    // Fills the run that starts at x, a fillable pixel; one past its end.
+    int fillFrom(int y, std::uint32_t* row, int x) const
     {
-        bool any = false;
-        for (int k = 0; k < kBlock; ++k)
-            any |= m_fillable(p[k]);
-        return any;
-    }
-
-    // One past the last fillable pixel of the run that starts at x.
-    int runEnd(const std::uint32_t* row, int x) const
-    {
-        while (x + kBlock <= m_s.width && allFillable(row + x))
-            x += kBlock;
-        while (x < m_s.width && m_fillable(row[x]))
-            ++x;
+        for (; x + kBlock <= m_s.width && allFillable(row + x); x += kBlock)
+            std::fill(row + x, row + x + kBlock, m_word);
+        for (; x < m_s.width && m_rule.fillable(y, row, x); ++x)
+            row[x] = m_word;
         return x;
     }
 
-    // The first pixel of the run that ends at x.
-    int runStart(const std::uint32_t* row, int x) const
+    // Fills the run that ends just before x; its first pixel (x if none).
+    int fillLeftOf(int y, std::uint32_t* row, int x) const
     {
-        while (x >= kBlock && allFillable(row + x - kBlock))
-            x -= kBlock;
-        while (x > 0 && m_fillable(row[x - 1]))
-            --x;
+        for (; x >= kBlock && allFillable(row + x - kBlock); x -= kBlock)
+            std::fill(row + x - kBlock, row + x, m_word);
+        for (; x > 0 && m_rule.fillable(y, row, x - 1); --x)
+            row[x - 1] = m_word;
         return x;
     }
 
     // The first fillable pixel from x on; `limit` or more when none lies before it.
-    int nextFillable(const std::uint32_t* row, int x, int limit) const
+    int nextFillable(int y, const std::uint32_t* row, int x, int limit) const
     {
-        while (x + kBlock <= limit && !anyFillable(row + x))
+        while (x + kBlock <= limit && noneFillable(row + x))
             x += kBlock;
-        while (x < limit && !m_fillable(row[x]))
+        while (x < limit && !m_rule.fillable(y, row, x))
             ++x;
         return x;
     }
 
     const SurfaceView& m_s;
-    Fillable m_fillable;
+    Rule m_rule;
     std::uint32_t m_word;
     std::vector<detail::FillSegment>& m_stack;
-    std::vector<detail::FilledRun>* m_filled;
 };
 
-template <typename Fillable>
-SpanFill(const SurfaceView&, Fillable, std::uint32_t, std::vector<detail::FillSegment>&,
-         std::vector<detail::FilledRun>*) -> SpanFill<Fillable>;
-
 }  // namespace
+
+namespace detail {
+
+void FillMarks::prepare(int width, int height)
+{
+    const int wordsPerRow = (width + 63) / 64;
+    if (wordsPerRow != m_wordsPerRow || height != m_height) {
+        m_wordsPerRow = wordsPerRow;
+        m_height = height;
+        m_bits.assign(std::size_t(wordsPerRow) * std::size_t(height), 0);
+        m_top = height;
+        m_bottom = -1;
+    }
+}
+
+void FillMarks::set(int y, int left, int right)
+{
+    m_top = std::min(m_top, y);
+    m_bottom = std::max(m_bottom, y);
+    std::uint64_t* bits = m_bits.data() + row(y);
+    const int first = left >> 6;
+    const int last = right >> 6;
+    const std::uint64_t head = ~std::uint64_t(0) << (left & 63);
+    const std::uint64_t tail = ~std::uint64_t(0) >> (63 - (right & 63));
+    if (first == last) {
+        bits[first] |= head & tail;
+        return;
+    }
+    bits[first] |= head;
+    std::fill(bits + first + 1, bits + last, ~std::uint64_t(0));
+    bits[last] |= tail;
+}
+
+void FillMarks::clear()
+{
+    if (m_top <= m_bottom)
+        std::fill(m_bits.data() + row(m_top), m_bits.data() + row(m_bottom + 1), 0);
+    m_top = m_height;
+    m_bottom = -1;
+}
+
+}  // namespace detail
 
 void Canvas::FloodFill(int x, int y, TColor color, FillStyle style)
 {
@@ -476,22 +564,15 @@ void Canvas::FloodFill(int x, int y, TColor color, FillStyle style)
         const std::uint32_t target = wordOf(color);
         if (seed != target || target == fill)
             return;
-        SpanFill(m_surface, [target](std::uint32_t w) { return w == target; }, fill, m_fillStack, nullptr).run(x, y);
+        SpanFill(m_surface, SurfaceRule{target}, fill, m_fillStack).run(x, y);
         return;
     }
     const std::uint32_t border = colourOf(color);
     if (colourOf(seed) == border)
         return;
-    // A border fill must also cross pixels that already have the brush
-    // colour, so the region is first written with the colour and a clear top
-    // byte, a word no pixel at rest holds, then made opaque run by run.
-    const std::uint32_t mark = colourOf(fill);
-    m_filled.clear();
-    SpanFill(m_surface, [border, mark](std::uint32_t w) { return colourOf(w) != border && w != mark; }, mark,
-             m_fillStack, &m_filled)
-        .run(x, y);
-    for (const detail::FilledRun& run : m_filled)
-        std::fill(m_surface.row(run.y) + run.left, m_surface.row(run.y) + run.right + 1, fill);
+    m_fillMarks.prepare(m_surface.width, m_surface.height);
+    SpanFill(m_surface, BorderRule{border, fill, m_fillMarks}, fill, m_fillStack).run(x, y);
+    m_fillMarks.clear();
 }
 
 }  // namespace prismela

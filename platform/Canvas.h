@@ -23,10 +23,23 @@ struct FillSegment {
     int right;
     int dy;
 };
-struct FilledRun {
-    int y;
-    int left;
-    int right;
+// One bit a pixel: the pixels a border fill has written. Only those that had
+// the brush colour before need it; the others the fill tells by their colour.
+class FillMarks {
+public:
+    void prepare(int width, int height);
+    void set(int y, int left, int right);
+    bool test(int y, int x) const { return (m_bits[row(y) + std::size_t(x >> 6)] >> (x & 63)) & 1u; }
+    // Clears the rows that were marked since the last clear.
+    void clear();
+
+private:
+    std::size_t row(int y) const { return std::size_t(y) * std::size_t(m_wordsPerRow); }
+    std::vector<std::uint64_t> m_bits;
+    int m_wordsPerRow = 0;
+    int m_height = 0;
+    int m_top = 0;
+    int m_bottom = -1;
 };
 }  // namespace detail
 
@@ -146,7 +159,7 @@ private:
         void mark(int y, std::int64_t x0, std::int64_t x1, std::uint8_t by);
     } m_coverage;
     std::vector<detail::FillSegment> m_fillStack;
-    std::vector<detail::FilledRun> m_filled;
+    detail::FillMarks m_fillMarks;
 };
 
 }  // namespace prismela
