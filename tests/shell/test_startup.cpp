@@ -1,0 +1,179 @@
+#include "StartUp.h"
+
+#include "Application.h"
+#include "Messages.h"
+#include "TForm1.h"
+#include "TFrmImprime.h"
+#include "TFrmPatience.h"
+#include "TFrmSplash.h"
+#include "TOutput.h"
+#include "TickSource.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace prismela;
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void depth_data();
+    void depth();
+    void bannerWait_data();
+    void bannerWait();
+    void refusalCreatesNothing();
+    void bannerThenMainWindow();
+    void frenchDialogsAndFonts();
+
+private:
+    QStringList m_messages;
+    QStringList m_errors;
+};
+
+void TestStartUp::init()
+{
+    InitialiserUnites();
+    m_messages.clear();
+    m_errors.clear();
+    setMessageSink([this](const QString& text) { m_messages << text; });
+    setErrorSink([this](const QString& text) { m_errors << text; });
+}
+
+void TestStartUp::cleanup()
+{
+    setMessageSink({});
+    setErrorSink({});
+    setTickSource({});
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+}
+
+void TestStartUp::depth_data()
+{
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("no answer counts as 16") << 0 << true;
+    QTest::newRow("8") << 8 << false;
+    QTest::newRow("15") << 15 << false;
+    QTest::newRow("16") << 16 << true;
+    QTest::newRow("24") << 24 << true;
+    QTest::newRow("32") << 32 << true;
+}
+
+void TestStartUp::depth()
+{
+    QFETCH(int, bitsPerPixel);
+    QFETCH(bool, accepted);
+    QCOMPARE(depthAccepted(bitsPerPixel), accepted);
+}
+
+void TestStartUp::bannerWait_data()
+{
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<quint32>("creation");  // ms already gone when the wait begins
+    QTest::addColumn<quint32>("step");      // ms each pass takes
+    QTest::addColumn<int>("passes");
+    QTest::newRow("plain") << 1000u << 0u << 100u << 40;
+    QTest::newRow("the counter wraps during the wait") << 0xFFFFFF00u << 0u << 100u << 40;
+    QTest::newRow("the counter wraps during the creation") << 0xFFFFFFF0u << 3000u << 100u << 10;
+    QTest::newRow("slow creation shortens the wait") << 1000u << 3950u << 100u << 1;
+    QTest::newRow("creation took the whole banner") << 1000u << 4000u << 100u << 0;
+    QTest::newRow("creation took longer") << 1000u << 5000u << 100u << 0;
+}
+
+void TestStartUp::bannerWait()
+{
+    QFETCH(quint32, start);
+    QFETCH(quint32, creation);
+    QFETCH(quint32, step);
+    QFETCH(int, passes);
+    std::uint32_t now = start + creation;
+    setTickSource([&now] { return now; });
+    int done = 0;
+    waitBanner(start, [&] {
+        ++done;
+        now += step;
+    });
+    QCOMPARE(done, passes);
+}
+
+void TestStartUp::refusalCreatesNothing()
+{
+    StartUp startUp;
+    startUp.displayDepth = [] { return 8; };
+    bool looped = false;
+    startUp.messageLoop = [&looped] {
+        looped = true;
+        return 0;
+    };
+    QCOMPARE(startUp.run(), 0);
+    QCOMPARE(m_messages, QStringList{"Ce programme nécessite un mode couleurs 16 bits au minimun."});
+    QVERIFY(!looped);
+    QCOMPARE(Form1, nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The banner stays, under the wait cursor and holding the mouse, while the
+// main window waits hidden; then it is gone and the main window shows.
+void TestStartUp::bannerThenMainWindow()
+{
+    std::uint32_t now = 0xFFFFF000u;
+    setTickSource([&now] { return now; });
+    StartUp startUp;
+    startUp.displayDepth = [] { return 24; };
+    int passes = 0;
+    startUp.bannerPass = [&] {
+        ++passes;
+        QVERIFY(FrmSplash && FrmSplash->isVisible());
+        QCOMPARE(QWidget::mouseGrabber(), FrmSplash);
+        QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        QVERIFY(Form1 && !Form1->isVisible());
+        QVERIFY(FrmPatience && FrmImprime);
+        now += 500;
+    };
+    bool looped = false;
+    startUp.messageLoop = [&looped] {
+        looped = true;
+        [] {
+            QCOMPARE(FrmSplash, nullptr);
+            QCOMPARE(QWidget::mouseGrabber(), nullptr);
+            QCOMPARE(QApplication::overrideCursor(), nullptr);
+            QVERIFY(Form1 && Form1->isVisible());
+            QCOMPARE(Form1->windowTitle(), QStringLiteral("Prismela"));
+            QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Prismela"));
+        }();
+        return 0;
+    };
+    QCOMPARE(startUp.run(), 0);
+    QVERIFY(looped);
+    QCOMPARE(passes, 8);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(Form1, nullptr);
+    QCOMPARE(FrmImprime, nullptr);
+    QCOMPARE(FrmPatience, nullptr);
+}
+
+void TestStartUp::frenchDialogsAndFonts()
+{
+    prepareApplication(*qApp);
+    QDialogButtonBox box(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    QCOMPARE(box.button(QDialogButtonBox::Open)->text(), QStringLiteral("Ouvrir"));
+    QCOMPARE(QFont::substitute("MS Sans Serif").toLower(), QStringLiteral("dejavu sans"));
+    QCOMPARE(QFont::substitute("Small Fonts").toLower(), QStringLiteral("dejavu sans"));
+    QCOMPARE(QFont::substitute("Arial").toLower(), QStringLiteral("liberation sans"));
+    QCOMPARE(QFont::substitute("Times New Roman").toLower(), QStringLiteral("liberation serif"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestStartUp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_startup.moc"
