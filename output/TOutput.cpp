@@ -85,7 +85,7 @@ void TOutput::SPPrintClick()
     if (!target.isValid())
         throw EPlatformError(QStringLiteral("Aucune imprimante par défaut sélectionnée"));
 
-    // Captured before the document opens, so that nothing can fail while it is open.
+    // Captured before the document opens: an error here leaves no document half made.
     const QImage capture = capturePourImpression(m_surfaces, m_ecranCourant());
     const PrintPlacement at = placeOnPage(usablePageWidth(target), factor, capture.width(), capture.height());
 
