@@ -214,7 +214,7 @@ void TPeindreScreen::ImageAPeindreMouseMove(const TMouse& m)
 
 void TPeindreScreen::SBRE6Change(QScrollBar* sender)
 {
-    Sliders.writeLabel(sender);
+    Sliders.showPercent(Sliders.channelOf(sender), percentOf(sender->value()));
     remplitPotCourant(melangeCourant(), FillStyle::Surface);
 }
 

@@ -155,6 +155,27 @@ private slots:
         QCOMPARE(cells, QRect(QPoint(41, 21), QPoint(431, 363)));
     }
 
+    // Each cell is outlined in its own colour: no black may show between
+    // the cells, so every row of the hexagon is one unbroken run.
+    void noBackgroundShowsBetweenCells()
+    {
+        const Picture& p = screen->ImageNuancier->picture();
+        int holes = 0;
+        for (int y = 21; y <= 363; ++y) {
+            int first = 0;
+            while (p.pixel(first, y) == clBlack)
+                ++first;
+            int last = p.width() - 1;
+            while (p.pixel(last, y) == clBlack)
+                --last;
+            for (int x = first; x <= last; ++x)
+                holes += p.pixel(x, y) == clBlack;
+        }
+        QEXPECT_FAIL("", "the canvas fills a polygon half a pixel off its outline, which leaves holes on slanted edges",
+                     Continue);
+        QCOMPARE(holes, 0);
+    }
+
     void gaugesShowThePixel_data()
     {
         QTest::addColumn<QPoint>("at");
