@@ -55,24 +55,30 @@ struct Stamp {
 
 // ---------------------------------------------------------------- writing
 
+namespace {
+
+void paintRun(std::uint32_t* p, std::int64_t n, std::uint32_t word, PenMode mode)
+{
+    if (mode == PenMode::Copy) {
+        std::fill(p, p + n, word);
+        return;
+    }
+    // The top byte of `word` is the opaque mark; XOR only the colour.
+    const std::uint32_t bits = colourOf(word);
+    for (std::int64_t i = 0; i < n; ++i)
+        p[i] ^= bits;
+}
+
+}  // namespace
+
 void Canvas::writeSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t word, PenMode mode)
 {
     if (y < 0 || y >= m_surface.height)
         return;
     x0 = std::max<std::int64_t>(x0, 0);
     x1 = std::min<std::int64_t>(x1, m_surface.width - 1);
-    if (x0 > x1)
-        return;
-    std::uint32_t* p = m_surface.row(y) + x0;
-    std::uint32_t* end = p + (x1 - x0 + 1);
-    if (mode == PenMode::Copy) {
-        std::fill(p, end, word);
-        return;
-    }
-    // The top byte of `word` is the opaque mark; XOR only the colour.
-    const std::uint32_t bits = word & 0xFFFFFFu;
-    for (; p != end; ++p)
-        *p ^= bits;
+    if (x0 <= x1)
+        paintRun(m_surface.row(y) + x0, x1 - x0 + 1, word, mode);
 }
 
 Canvas::ShapeRow Canvas::outlined(ShapeRow above, ShapeRow row, ShapeRow below)
@@ -84,19 +90,43 @@ Canvas::ShapeRow Canvas::outlined(ShapeRow above, ShapeRow row, ShapeRow below)
     return row;
 }
 
-void Canvas::writeShapeRow(int y, std::int64_t left, const ShapeRow& row)
+Canvas::Inks Canvas::inks() const
 {
-    if (row.left > row.right)
+    return {wordOf(pen.color), wordOf(brush.color()), brush.style() == BrushStyle::Solid, pen.mode};
+}
+
+void Canvas::writeShapeRow(int y, std::int64_t left, const ShapeRow& row, const Inks& inks)
+{
+    if (row.left > row.right || y < 0 || y >= m_surface.height)
         return;
-    const std::uint32_t penWord = wordOf(pen.color);
-    if (row.innerLeft > row.innerRight) {
-        writeSpan(y, left + row.left, left + row.right, penWord, pen.mode);
+    const bool hasInterior = row.innerLeft <= row.innerRight;
+    const std::int64_t x0 = left + row.left;
+    const std::int64_t x1 = left + row.right;
+    if (x0 < 0 || x1 >= m_surface.width) {
+        // Cut by the surface's edge: each part clipped on its own.
+        if (!hasInterior) {
+            writeSpan(y, x0, x1, inks.pen, inks.mode);
+            return;
+        }
+        writeSpan(y, x0, left + row.innerLeft - 1, inks.pen, inks.mode);
+        if (inks.fill)
+            writeSpan(y, left + row.innerLeft, left + row.innerRight, inks.brush, inks.mode);
+        writeSpan(y, left + row.innerRight + 1, x1, inks.pen, inks.mode);
         return;
     }
-    writeSpan(y, left + row.left, left + row.innerLeft - 1, penWord, pen.mode);
-    if (brush.style() == BrushStyle::Solid)
-        writeSpan(y, left + row.innerLeft, left + row.innerRight, wordOf(brush.color()), pen.mode);
-    writeSpan(y, left + row.innerRight + 1, left + row.right, penWord, pen.mode);
+    // Wholly inside, as nearly every phosphor dot and slot is.
+    std::uint32_t* p = m_surface.row(y) + x0;
+    const std::int64_t n = x1 - x0 + 1;
+    if (!hasInterior) {
+        paintRun(p, n, inks.pen, inks.mode);
+        return;
+    }
+    const std::int64_t innerStart = row.innerLeft - row.left;
+    const std::int64_t innerEnd = row.innerRight - row.left + 1;
+    paintRun(p, innerStart, inks.pen, inks.mode);
+    if (inks.fill)
+        paintRun(p + innerStart, innerEnd - innerStart, inks.brush, inks.mode);
+    paintRun(p + innerEnd, n - innerEnd, inks.pen, inks.mode);
 }
 
 // ---------------------------------------------------------------- shapes
@@ -152,11 +182,12 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
             above = row;
         }
     }
+    const Inks ink = inks();
     for (int y = y0; y < y1; ++y) {
         const std::int64_t j = std::int64_t(y) - top;
         const ShapeRow row = cached ? m_ellipseRows[std::size_t(j)]
                                     : outlined(ellipseSpan(w, h, j - 1), ellipseSpan(w, h, j), ellipseSpan(w, h, j + 1));
-        writeShapeRow(y, left, row);
+        writeShapeRow(y, left, row, ink);
     }
 }
 
@@ -169,8 +200,9 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
         return;
     const ShapeRow edge{0, w - 1, 1, 0};
     const ShapeRow middle{0, w - 1, 1, w - 2};
+    const Inks ink = inks();
     for (int y = std::max(top, 0); y < std::min(bottom, m_surface.height); ++y)
-        writeShapeRow(y, left, y == top || y == bottom - 1 ? edge : middle);
+        writeShapeRow(y, left, y == top || y == bottom - 1 ? edge : middle, ink);
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom)

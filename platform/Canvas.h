@@ -129,7 +129,15 @@ private:
     static ShapeRow outlined(ShapeRow above, ShapeRow row, ShapeRow below);
     static ShapeRow ellipseSpan(std::int64_t width, std::int64_t height, std::int64_t row);
     void writeSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t word, PenMode mode);
-    void writeShapeRow(int y, std::int64_t left, const ShapeRow& row);
+    // The words a shape is drawn with, read once a shape.
+    struct Inks {
+        std::uint32_t pen;
+        std::uint32_t brush;
+        bool fill;
+        PenMode mode;
+    };
+    Inks inks() const;
+    void writeShapeRow(int y, std::int64_t left, const ShapeRow& row, const Inks& inks);
     bool startCoverage(std::span<const Point> points);
     void markLine(Point from, Point to);
     void drawCoverage();

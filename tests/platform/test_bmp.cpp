@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include <cstring>
+#include <memory>
 
 using namespace prismela;
 
@@ -174,8 +174,8 @@ private slots:
         QFETCH(Bytes, bytes);
         QFETCH(BmpError, error);
         // A copy of exactly that size, so that the sanitizers see any read past it.
-        auto exact = std::make_unique<std::uint8_t[]>(bytes.size() + 1);
-        std::memcpy(exact.get(), bytes.data(), bytes.size());
+        auto exact = std::make_unique<std::uint8_t[]>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), exact.get());
         const DecodedBmp decoded = decodeBmp(std::span(exact.get(), bytes.size()));
         QCOMPARE(decoded.error, error);
         QVERIFY(decoded.picture.isEmpty());
