@@ -1,6 +1,34 @@
 #include "TPlageAddScreen.h"
 
+#include "BeachFills.h"
+#include "Resources.h"
+
 namespace prismela {
+
+namespace {
+
+// The areas of the beach by the primaries their colour holds; each group is
+// lit with the sum of the primaries it follows.
+constexpr Point kRedAreas[] = {{145, 210}, {200, 225}, {70, 235}, {20, 270}, {60, 310},
+                               {175, 300}, {180, 343}, {260, 270}, {415, 300}};
+constexpr Point kYellowAreas[] = {{440, 225}, {300, 310}};
+constexpr Point kFuchsiaAreas[] = {{310, 235}, {420, 343}};
+constexpr Point kWhiteAreas[] = {{385, 210}};
+constexpr Point kAquaAreas[] = {{290, 290}, {260, 200}};
+constexpr Point kLimeAreas[] = {{45, 70}, {175, 135}, {50, 105}, {280, 250}, {412, 316}};
+constexpr Point kBlueAreas[] = {{260, 30}, {315, 350}};
+
+constexpr FillGroup kGroups[] = {
+    {kFollowsRed, clBlack, kRedAreas},
+    {kFollowsGreen | kFollowsRed, clBlack, kYellowAreas},
+    {kFollowsRed | kFollowsBlue, clBlack, kFuchsiaAreas},
+    {kFollowsAll, clBlack, kWhiteAreas},
+    {kFollowsGreen | kFollowsBlue, clBlack, kAquaAreas},
+    {kFollowsGreen, clBlack, kLimeAreas},
+    {kFollowsBlue, clBlack, kBlueAreas},
+};
+
+}  // namespace
 
 TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const QScrollBar* allGroups)
     : MPPlageAdd(new TMyPanel(drawingPage)),
@@ -10,14 +38,36 @@ TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const 
     MPPlageAdd->setObjectName(QStringLiteral("MPPlageAdd"));
     MPPlageAdd->setGeometry(40, 72, 185, 121);
     MPPlageAdd->SetCaption(QStringLiteral("MPPlageAdd"));
+    MPPlageAdd->OnPaint = [this] { MPPLageAddPaint(); };
     MemoE2 = new TMemo(sidePage);
     MemoE2->setObjectName(QStringLiteral("MemoE2"));
     MemoE2->setGeometry(13, 221, 128, 153);
     MemoE2->SetText(QStringLiteral("Memo1"));
+    Sliders.onChange = [this](QScrollBar* sender) { SBRE2Change(sender); };
+    QWidget::setTabOrder(Sliders.slider(0), Sliders.slider(1));
+    QWidget::setTabOrder(Sliders.slider(1), Sliders.slider(2));
+    QWidget::setTabOrder(Sliders.slider(2), Sliders.coupling());
+    QWidget::setTabOrder(Sliders.coupling(), MemoE2);
 }
 
-void TPlageAddScreen::MPPLageAddPaint() {}
-void TPlageAddScreen::MiseAJourPlageAdd(const QScrollBar*) {}
-void TPlageAddScreen::SBRE2Change(QScrollBar*) {}
+void TPlageAddScreen::MPPLageAddPaint()
+{
+    MPPlageAdd->canvas().Draw(0, 0, Resources::bitmap(QStringLiteral("PLAGEADD")));
+    MiseAJourPlageAdd(m_unSB);
+}
+
+void TPlageAddScreen::MiseAJourPlageAdd(const QScrollBar* trigger)
+{
+    refillGroups(MPPlageAdd->canvas(), kGroups, slidersOf(Sliders, trigger, m_unSB),
+                 [this](const FillGroup& group) { return group.base + amountsOf(Sliders, group.sliders); });
+    MPPlageAdd->flush();
+}
+
+void TPlageAddScreen::SBRE2Change(QScrollBar* sender)
+{
+    Sliders.couple(sender);
+    Sliders.writeLabel(sender);
+    MiseAJourPlageAdd(sender);
+}
 
 }  // namespace prismela
