@@ -8,6 +8,12 @@ namespace prismela {
 
 namespace {
 
+// Four words at a time, in the compiler's generic vectors (SSE2 on x86-64,
+// NEON on ARM): a comparison gives a lane of all ones where it holds.
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+using QuadMask = std::int32_t __attribute__((vector_size(16)));
+using QuadHalves = std::uint64_t __attribute__((vector_size(16)));
+
 // Ellipse sizes up to this many rows keep their rows between calls.
 constexpr std::int64_t kCachedEllipseRows = 1024;
 
@@ -57,10 +63,28 @@ struct Stamp {
 
 namespace {
 
+// The short runs of dots and slots, written with few branches: up to eight
+// words as two overlapping blocks of four, up to three as three words.
+void copyShortRun(std::uint32_t* p, std::int64_t n, std::uint32_t word)
+{
+    if (n >= 4) {
+        const Quad q = {word, word, word, word};
+        std::memcpy(p, &q, sizeof q);
+        std::memcpy(p + n - 4, &q, sizeof q);
+    } else if (n > 0) {
+        p[0] = word;
+        p[n >> 1] = word;
+        p[n - 1] = word;
+    }
+}
+
 void paintRun(std::uint32_t* p, std::int64_t n, std::uint32_t word, PenMode mode)
 {
     if (mode == PenMode::Copy) {
-        std::fill(p, p + n, word);
+        if (n <= 8)
+            copyShortRun(p, n, word);
+        else
+            std::fill(p, p + n, word);
         return;
     }
     // The top byte of `word` is the opaque mark; XOR only the colour.
@@ -85,9 +109,17 @@ Canvas::ShapeRow Canvas::outlined(ShapeRow above, ShapeRow row, ShapeRow below)
 {
     // Offsets are never negative, so an empty neighbour row ({1, 0}) leaves
     // no interior.
-    row.innerLeft = std::max({row.left + 1, above.left, below.left});
-    row.innerRight = std::min({row.right - 1, above.right, below.right});
-    return row;
+    return withInterior(row.left, row.right, std::max({row.left + 1, above.left, below.left}),
+                        std::min({row.right - 1, above.right, below.right}));
+}
+
+Canvas::ShapeRow Canvas::withInterior(std::int64_t left, std::int64_t right, std::int64_t innerLeft,
+                                      std::int64_t innerRight)
+{
+    // No interior: the whole row is outline, the interior an empty run at its end.
+    if (innerLeft > innerRight)
+        return {left, right, right + 1, right};
+    return {left, right, innerLeft, innerRight};
 }
 
 Canvas::Inks Canvas::inks() const
@@ -95,38 +127,32 @@ Canvas::Inks Canvas::inks() const
     return {wordOf(pen.color), wordOf(brush.color()), brush.style() == BrushStyle::Solid, pen.mode};
 }
 
+// A row that the surface's edge may cut: each part clipped on its own.
 void Canvas::writeShapeRow(int y, std::int64_t left, const ShapeRow& row, const Inks& inks)
 {
-    if (row.left > row.right || y < 0 || y >= m_surface.height)
+    if (row.left > row.right)
         return;
-    const bool hasInterior = row.innerLeft <= row.innerRight;
-    const std::int64_t x0 = left + row.left;
-    const std::int64_t x1 = left + row.right;
-    if (x0 < 0 || x1 >= m_surface.width) {
-        // Cut by the surface's edge: each part clipped on its own.
-        if (!hasInterior) {
-            writeSpan(y, x0, x1, inks.pen, inks.mode);
-            return;
-        }
-        writeSpan(y, x0, left + row.innerLeft - 1, inks.pen, inks.mode);
-        if (inks.fill)
-            writeSpan(y, left + row.innerLeft, left + row.innerRight, inks.brush, inks.mode);
-        writeSpan(y, left + row.innerRight + 1, x1, inks.pen, inks.mode);
-        return;
-    }
-    // Wholly inside, as nearly every phosphor dot and slot is.
-    std::uint32_t* p = m_surface.row(y) + x0;
-    const std::int64_t n = x1 - x0 + 1;
-    if (!hasInterior) {
-        paintRun(p, n, inks.pen, inks.mode);
-        return;
-    }
-    const std::int64_t innerStart = row.innerLeft - row.left;
-    const std::int64_t innerEnd = row.innerRight - row.left + 1;
-    paintRun(p, innerStart, inks.pen, inks.mode);
+    writeSpan(y, left + row.left, left + row.innerLeft - 1, inks.pen, inks.mode);
     if (inks.fill)
-        paintRun(p + innerStart, innerEnd - innerStart, inks.brush, inks.mode);
-    paintRun(p + innerEnd, n - innerEnd, inks.pen, inks.mode);
+        writeSpan(y, left + row.innerLeft, left + row.innerRight, inks.brush, inks.mode);
+    writeSpan(y, left + row.innerRight + 1, left + row.right, inks.pen, inks.mode);
+}
+
+// A row that lies wholly inside the surface, as nearly every phosphor dot
+// and slot does; `p` points at the box's left edge.
+void Canvas::writeInsideRow(std::uint32_t* p, const ShapeRow& row, const Inks& inks)
+{
+    if (inks.mode == PenMode::Copy) {
+        // Fewer, longer runs: the brush simply goes over the pen.
+        paintRun(p + row.left, row.right - row.left + 1, inks.pen, PenMode::Copy);
+        if (inks.fill)
+            paintRun(p + row.innerLeft, row.innerRight - row.innerLeft + 1, inks.brush, PenMode::Copy);
+        return;
+    }
+    paintRun(p + row.left, row.innerLeft - row.left, inks.pen, inks.mode);
+    if (inks.fill)
+        paintRun(p + row.innerLeft, row.innerRight - row.innerLeft + 1, inks.brush, inks.mode);
+    paintRun(p + row.innerRight + 1, row.right - row.innerRight, inks.pen, inks.mode);
 }
 
 // ---------------------------------------------------------------- shapes
@@ -183,12 +209,25 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
         }
     }
     const Inks ink = inks();
+    if (cached && boxInside(left, top, right, bottom)) {
+        for (int j = 0; j < int(h); ++j) {
+            const ShapeRow& row = m_ellipseRows[std::size_t(j)];
+            if (row.left <= row.right)
+                writeInsideRow(m_surface.row(top + j) + left, row, ink);
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const std::int64_t j = std::int64_t(y) - top;
         const ShapeRow row = cached ? m_ellipseRows[std::size_t(j)]
                                     : outlined(ellipseSpan(w, h, j - 1), ellipseSpan(w, h, j), ellipseSpan(w, h, j + 1));
         writeShapeRow(y, left, row, ink);
     }
+}
+
+bool Canvas::boxInside(int left, int top, int right, int bottom) const
+{
+    return left >= 0 && top >= 0 && right <= m_surface.width && bottom <= m_surface.height;
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom)
@@ -198,9 +237,14 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     const std::int64_t w = std::int64_t(right) - left;
     if (w <= 0 || bottom <= top)
         return;
-    const ShapeRow edge{0, w - 1, 1, 0};
-    const ShapeRow middle{0, w - 1, 1, w - 2};
+    const ShapeRow edge = withInterior(0, w - 1, 1, 0);
+    const ShapeRow middle = withInterior(0, w - 1, 1, w - 2);
     const Inks ink = inks();
+    if (boxInside(left, top, right, bottom)) {
+        for (int y = top; y < bottom; ++y)
+            writeInsideRow(m_surface.row(y) + left, y == top || y == bottom - 1 ? edge : middle, ink);
+        return;
+    }
     for (int y = std::max(top, 0); y < std::min(bottom, m_surface.height); ++y)
         writeShapeRow(y, left, y == top || y == bottom - 1 ? edge : middle, ink);
 }
@@ -376,11 +420,6 @@ void Canvas::SetPixel(int x, int y, TColor c)
 
 namespace {
 
-// Four words at a time, in the compiler's generic vectors (SSE2 on x86-64,
-// NEON on ARM): a comparison gives a lane of all ones where it holds.
-using Quad = std::uint32_t __attribute__((vector_size(16)));
-using QuadMask = std::int32_t __attribute__((vector_size(16)));
-using QuadHalves = std::uint64_t __attribute__((vector_size(16)));
 
 Quad loadQuad(const std::uint32_t* p)
 {

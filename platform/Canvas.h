@@ -97,9 +97,14 @@ public:
     void Rectangle(int left, int top, int right, int bottom);
     // The brush alone over the box, no outline: how a panel clears itself.
     void FillRect(int left, int top, int right, int bottom);
+    // Interior: the pixels whose centres lie inside (even-odd rule); outline:
+    // the closed path of lines through the corners. Each pixel is written
+    // once, the outline's over the interior's. The pen position is kept.
     void Polygon(std::span<const Point> points);
     void MoveTo(int x, int y);
-    // Draws from the pen position to (x, y), the end point excluded.
+    // Draws from the pen position to (x, y), the end point excluded, so that
+    // the joints of a path drawn in XOR are not undone. A wide pen is a square
+    // of its width around each pixel of the line.
     void LineTo(int x, int y);
     Point PenPos() const { return m_penPos; }
     // Copies the picture with its top-left corner at (x, y), unscaled, clipped.
@@ -127,6 +132,7 @@ private:
     };
     // Pixels of the outline are those with a four-neighbour outside the shape.
     static ShapeRow outlined(ShapeRow above, ShapeRow row, ShapeRow below);
+    static ShapeRow withInterior(std::int64_t left, std::int64_t right, std::int64_t innerLeft, std::int64_t innerRight);
     static ShapeRow ellipseSpan(std::int64_t width, std::int64_t height, std::int64_t row);
     void writeSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t word, PenMode mode);
     // The words a shape is drawn with, read once a shape.
@@ -138,6 +144,8 @@ private:
     };
     Inks inks() const;
     void writeShapeRow(int y, std::int64_t left, const ShapeRow& row, const Inks& inks);
+    static void writeInsideRow(std::uint32_t* p, const ShapeRow& row, const Inks& inks);
+    bool boxInside(int left, int top, int right, int bottom) const;
     bool startCoverage(std::span<const Point> points);
     void markLine(Point from, Point to);
     void drawCoverage();
