@@ -142,11 +142,10 @@ void Canvas::writeShapeRow(int y, std::int64_t left, const ShapeRow& row, const 
 // and slot does; `p` points at the box's left edge.
 void Canvas::writeInsideRow(std::uint32_t* p, const ShapeRow& row, const Inks& inks)
 {
-    if (inks.mode == PenMode::Copy) {
+    if (inks.mode == PenMode::Copy && inks.fill) {
         // Fewer, longer runs: the brush simply goes over the pen.
         paintRun(p + row.left, row.right - row.left + 1, inks.pen, PenMode::Copy);
-        if (inks.fill)
-            paintRun(p + row.innerLeft, row.innerRight - row.innerLeft + 1, inks.brush, PenMode::Copy);
+        paintRun(p + row.innerLeft, row.innerRight - row.innerLeft + 1, inks.brush, PenMode::Copy);
         return;
     }
     paintRun(p + row.left, row.innerLeft - row.left, inks.pen, inks.mode);
