@@ -39,16 +39,23 @@ Picture drawnOn(Picture p, const DrawOp& draw, PenMode mode, TColor penColour = 
 }
 
 // A random shape somewhat larger than a 40 x 30 surface, so that clipping
-// is exercised on every side.
+// is exercised on every side, now and then with a clear brush.
 DrawOp randomShape(QRandomGenerator& r)
 {
     auto coord = [&r](int size) { return r.bounded(-12, size + 12); };
     const int kind = r.bounded(4);
     const int a = coord(40), b = coord(30), c = coord(40), d = coord(30);
+    const BrushStyle style = r.bounded(4) ? BrushStyle::Solid : BrushStyle::Clear;
     if (kind == 0)
-        return [=](Canvas& cv) { cv.Ellipse(a, b, c, d); };
+        return [=](Canvas& cv) {
+            cv.brush.setStyle(style);
+            cv.Ellipse(a, b, c, d);
+        };
     if (kind == 1)
-        return [=](Canvas& cv) { cv.Rectangle(a, b, c, d); };
+        return [=](Canvas& cv) {
+            cv.brush.setStyle(style);
+            cv.Rectangle(a, b, c, d);
+        };
     const int width = r.bounded(1, 4);
     if (kind == 2)
         return [=](Canvas& cv) {
@@ -60,6 +67,7 @@ DrawOp randomShape(QRandomGenerator& r)
     for (Point& p : points)
         p = {coord(40), coord(30)};
     return [=](Canvas& cv) {
+        cv.brush.setStyle(style);
         cv.pen.width = width;
         cv.Polygon(points);
     };
