@@ -57,11 +57,7 @@ struct Stamp {
     explicit Stamp(int width) : before((std::max(width, 1) - 1) / 2), after(std::max(width, 1) - 1 - before) {}
 };
 
-}  // namespace
-
 // ---------------------------------------------------------------- writing
-
-namespace {
 
 // The short runs of dots and slots, written with few branches: up to eight
 // words as two overlapping blocks of four, up to three as three words.
