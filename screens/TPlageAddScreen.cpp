@@ -1,6 +1,6 @@
 #include "TPlageAddScreen.h"
 
-#include "BeachFills.h"
+#include "BeachScreens.h"
 #include "Resources.h"
 
 namespace prismela {
@@ -44,10 +44,7 @@ TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const 
     MemoE2->setGeometry(13, 221, 128, 153);
     MemoE2->SetText(QStringLiteral("Memo1"));
     Sliders.onChange = [this](QScrollBar* sender) { SBRE2Change(sender); };
-    QWidget::setTabOrder(Sliders.slider(0), Sliders.slider(1));
-    QWidget::setTabOrder(Sliders.slider(1), Sliders.slider(2));
-    QWidget::setTabOrder(Sliders.slider(2), Sliders.coupling());
-    QWidget::setTabOrder(Sliders.coupling(), MemoE2);
+    setTabOrder(Sliders, {Sliders.coupling(), MemoE2});
 }
 
 void TPlageAddScreen::MPPLageAddPaint()

@@ -1,6 +1,6 @@
 #include "TPlageSousScreen.h"
 
-#include "BeachFills.h"
+#include "BeachScreens.h"
 #include "Resources.h"
 
 namespace prismela {
@@ -53,11 +53,7 @@ TPlageSousScreen::TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage)
     UnSBE5->setGeometry(112, 192, 9, 9);
     UnSBE5->hide();
     Sliders.onChange = [this](QScrollBar* sender) { SBRE5Change(sender); };
-    QWidget::setTabOrder(Sliders.slider(0), Sliders.slider(1));
-    QWidget::setTabOrder(Sliders.slider(1), Sliders.slider(2));
-    QWidget::setTabOrder(Sliders.slider(2), Sliders.coupling());
-    QWidget::setTabOrder(Sliders.coupling(), MemoE5);
-    QWidget::setTabOrder(MemoE5, UnSBE5);
+    setTabOrder(Sliders, {Sliders.coupling(), MemoE5, UnSBE5});
 }
 
 void TPlageSousScreen::MPPlageSousPaint()

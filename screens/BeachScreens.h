@@ -2,14 +2,14 @@
 #include "Canvas.h"
 #include "SliderBlock.h"
 
-#include <array>
+#include <initializer_list>
 #include <span>
 
 namespace prismela {
 
-// The recolouring the two beach screens share: the picture's areas fall into
-// groups, each following some of the page's three sliders, and a group is
-// refilled from its seeds with a black border.
+// What the two beach screens share. The recolouring: the picture's areas fall
+// into groups, each following some of the page's three sliders, and a group
+// is refilled from its seeds with a black border.
 enum FollowedSliders : unsigned {
     kFollowsRed = 1,
     kFollowsGreen = 2,
@@ -52,6 +52,23 @@ void refillGroups(Canvas& canvas, std::span<const FillGroup> groups, unsigned tr
         canvas.brush.setColor(colourOf(group));
         for (const Point seed : group.seeds)
             canvas.FloodFill(seed.x, seed.y, clBlack, FillStyle::Border);
+    }
+}
+
+// The side page's tab order; its sliders are tab stops, moved by the keys.
+inline void setTabOrder(const TSliderBlock& sliders, std::initializer_list<QWidget*> rest)
+{
+    QWidget* previous = nullptr;
+    for (int channel = 0; channel < 3; ++channel) {
+        QWidget* slider = sliders.slider(channel);
+        slider->setFocusPolicy(Qt::StrongFocus);
+        if (previous)
+            QWidget::setTabOrder(previous, slider);
+        previous = slider;
+    }
+    for (QWidget* next : rest) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
     }
 }
 
