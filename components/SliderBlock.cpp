@@ -5,6 +5,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include <charconv>
 
 namespace prismela {
@@ -69,6 +71,8 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         slider->setRange(set.minimum, set.maximum);
         slider->setSingleStep(1);
         slider->setPageStep(1);
+        // A tab stop, moved by the arrow keys, like every slider of the program.
+        slider->setFocusPolicy(Qt::StrongFocus);
         slider->setValue(set.start);
         QObject::connect(slider, &QScrollBar::valueChanged, slider, [this, slider] {
             if (onChange)
@@ -82,7 +86,8 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
     if (!set.couplingName.isEmpty()) {
         m_coupling = new QCheckBox(QStringLiteral("Coupler RVB"), page);
         m_coupling->setObjectName(set.couplingName);
-        m_coupling->setGeometry(14, 192, 81, 17);
+        // Wider than 81 pixels where the caption's face needs it, never cut.
+        m_coupling->setGeometry(14, 192, std::max(81, m_coupling->sizeHint().width()), 17);
     }
 }
 

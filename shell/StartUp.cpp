@@ -79,10 +79,10 @@ void prepareApplication(QApplication& app)
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
-    // Liberation Sans keeps Arial's metrics, narrow enough for the captions
-    // and the 22-pixel percentage labels laid out for the original fonts.
+    // Faces whose widths fit the layout made for the Windows ones: Arial's
+    // metrics for the captions, a narrow face for the tiny percentage labels.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("Nimbus Sans Narrow"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QApplication::setWindowIcon(QIcon(Resources::pixmap(QStringLiteral("ICON"))));

@@ -162,8 +162,11 @@ void TestStartUp::frenchDialogsAndFonts()
     QDialogButtonBox box(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
     QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
     QCOMPARE(box.button(QDialogButtonBox::Open)->text(), QStringLiteral("Ouvrir"));
-    QCOMPARE(QFont::substitute("MS Sans Serif").toLower(), QStringLiteral("dejavu sans"));
-    QCOMPARE(QFont::substitute("Small Fonts").toLower(), QStringLiteral("dejavu sans"));
+    // The substitute must fit the layout made for the original face: the
+    // widest percentage in its 22-pixel label.
+    QFont small(QStringLiteral("Small Fonts"));
+    small.setPixelSize(9);
+    QVERIFY(QFontMetrics(small).horizontalAdvance(QStringLiteral("100%")) <= 22);
     QCOMPARE(QFont::substitute("Arial").toLower(), QStringLiteral("liberation sans"));
     QCOMPARE(QFont::substitute("Times New Roman").toLower(), QStringLiteral("liberation serif"));
     QVERIFY(!QApplication::windowIcon().isNull());
