@@ -54,6 +54,7 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     UnSB = new QScrollBar(Qt::Horizontal, Panel1);
     UnSB->setObjectName(QStringLiteral("UnSB"));
     UnSB->setGeometry(112, 192, 9, 9);
+    UnSB->setFocusPolicy(Qt::StrongFocus);  // last in the tab order, though never shown
     UnSB->hide();
     Sliders.onChange = [this](QScrollBar* sender) { SBRChange(sender); };
 

@@ -2,6 +2,7 @@
 #include "QtSurface.h"
 #include "TDiscScreen.h"
 
+#include <QLayout>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -56,6 +57,20 @@ Point offset(Point p, int dx, int dy)
     return {p.x + dx, p.y + dy};
 }
 
+// The given widgets in the order that the focus chain visits them, from the
+// first; the chain also holds labels and the memo's inner widgets.
+QList<QWidget*> tabSequence(const QList<QWidget*>& widgets)
+{
+    QList<QWidget*> seen;
+    QWidget* w = widgets.first();
+    do {
+        if (widgets.contains(w))
+            seen.append(w);
+        w = w->nextInFocusChain();
+    } while (w != widgets.first());
+    return seen;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Point)
@@ -67,6 +82,20 @@ private slots:
     {
         // A shape of its own, so that the tests can tell cursor 6 from the arrow.
         CursorTable::install(6, QCursor(Qt::SizeAllCursor));
+    }
+
+    void sidePage()
+    {
+        DiscFixture f;
+        f.sidePage.resize(152, 385);
+        f.sidePage.layout()->activate();
+        QCOMPARE(f.screen.Panel1->geometry(), f.sidePage.rect());
+        QVERIFY(f.screen.UnSB->isHidden());
+        QVERIFY(!f.screen.Sliders.coupling()->isChecked());
+        QCOMPARE(f.screen.Sliders.coupling()->text(), QStringLiteral("Coupler RVB"));
+        const QList<QWidget*> tabOrder = {f.slider(0), f.slider(1), f.slider(2), f.screen.Memo1,
+                                          f.screen.Sliders.coupling(), f.screen.UnSB};
+        QCOMPARE(tabSequence(tabOrder), tabOrder);
     }
 
     void startingLayout()
