@@ -293,7 +293,13 @@ private slots:
         for (const auto& [prefix, rect] : places) {
             QWidget* w = page.findChild<QWidget*>(prefix + suffix);
             QVERIFY2(w, qPrintable(prefix + suffix));
-            QCOMPARE(w->geometry(), rect);
+            QCOMPARE(w->pos(), rect.topLeft());
+            QCOMPARE(w->height(), rect.height());
+            // The coupling box may widen to show its whole caption.
+            if (prefix == QLatin1String("CBRVB"))
+                QVERIFY(w->width() >= rect.width());
+            else
+                QCOMPARE(w->width(), rect.width());
         }
         for (int ch = 0; ch < 3; ++ch) {
             QCOMPARE(beach.sliders().slider(ch)->minimum(), 1);
