@@ -21,6 +21,13 @@ int rowPitch(int r)
     return int(roundHalfEven(r * std::sqrt(3.0L) - 1));
 }
 
+// The percentage under the red and blue sliders: 0 at position 16, where a
+// phosphor starts to glow, 100 at 255, negative below 16.
+int pourcentageLumino(int position)
+{
+    return int(roundHalfEven((position - 16) * 100 / 239.0L));
+}
+
 int twoThirdsOf(int h)
 {
     return int(roundHalfEven(2.0L * h / 3));
@@ -92,11 +99,6 @@ TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage)
     QWidget::setTabOrder(Sliders.slider(kChannelRed), Sliders.slider(kChannelGreen));
     QWidget::setTabOrder(Sliders.slider(kChannelGreen), Sliders.slider(kChannelBlue));
     QWidget::setTabOrder(Sliders.slider(kChannelBlue), Sliders.coupling());
-}
-
-int TLuminoScreen::pourcentageLumino(int position)
-{
-    return int(roundHalfEven((position - 16) * 100 / 239.0L));
 }
 
 std::array<int, 3> TLuminoScreen::positions() const

@@ -23,10 +23,6 @@ public:
     // The radius of a dot, and the unit of the lattice.
     static constexpr int TailleLuminophore = 3;
 
-    // The percentage under the red and blue sliders: 0 at position 16, where
-    // a phosphor starts to glow, 100 at 255, negative below 16.
-    static int pourcentageLumino(int position);
-
 private:
     static constexpr int kEveryColour = -1;
     // Draws the dots and slots of one channel (0 red, 1 green, 2 blue), or of
