@@ -435,14 +435,42 @@ bool noLane(QuadMask m)
     return (h[0] | h[1]) == 0;
 }
 
-// Each fill has a rule: which pixels it spreads over, tested four words at
-// a time where it can be (`sure`: lanes that are certainly fillable;
-// `maybe`: lanes that may be) and one by one where it must.
+// The lanes where `test` holds in any, or in every, of `Quads` x 4 words.
+template <int Quads, typename Test>
+QuadMask inAny(const std::uint32_t* b, Test test)
+{
+    QuadMask m = test(loadQuad(b));
+    for (int i = 1; i < Quads; ++i)
+        m |= test(loadQuad(b + 4 * i));
+    return m;
+}
+
+template <int Quads, typename Test>
+QuadMask inEvery(const std::uint32_t* b, Test test)
+{
+    QuadMask m = test(loadQuad(b));
+    for (int i = 1; i < Quads; ++i)
+        m &= test(loadQuad(b + 4 * i));
+    return m;
+}
+
+// Each fill has a rule: which pixels it spreads over, tested by blocks of
+// `Quads` x 4 words where it can be and one by one where it must. Words are
+// compared whole: every pixel at rest has its top byte set.
 struct SurfaceRule {
     std::uint32_t target;
-    QuadMask sure(Quad q) const { return q == target; }
-    QuadMask maybe(Quad q) const { return q == target; }
     bool fillable(int, const std::uint32_t* row, int x) const { return row[x] == target; }
+    template <int Quads>
+    bool allFillable(const std::uint32_t* b) const
+    {
+        return allLanes(inEvery<Quads>(b, [this](Quad q) { return q == target; }));
+    }
+    template <int Quads>
+    bool noneFillable(const std::uint32_t* b) const
+    {
+        return noLane(inAny<Quads>(b, [this](Quad q) { return q == target; }));
+    }
+    bool skippable16(int, const std::uint32_t* b, int) const { return noneFillable<4>(b); }
     void filled(int, int, int) {}
 };
 
@@ -453,12 +481,27 @@ struct BorderRule {
     std::uint32_t border;
     std::uint32_t fill;
     detail::FillMarks& marks;
-    QuadMask sure(Quad q) const { return ((q & 0xFFFFFFu) != border) & (q != fill); }
-    QuadMask maybe(Quad q) const { return (q & 0xFFFFFFu) != border; }
     bool fillable(int y, const std::uint32_t* row, int x) const
     {
         const std::uint32_t w = row[x];
-        return colourOf(w) != border && (w != fill || !marks.test(y, x));
+        return w != border && (w != fill || !marks.test(y, x));
+    }
+    template <int Quads>
+    bool allFillable(const std::uint32_t* b) const
+    {
+        return noLane(inAny<Quads>(b, [this](Quad q) { return (q == border) | (q == fill); }));
+    }
+    template <int Quads>
+    bool noneFillable(const std::uint32_t* b) const
+    {
+        return allLanes(inEvery<Quads>(b, [this](Quad q) { return q == border; }));
+    }
+    // Border and pixels this fill has marked: runs already filled are passed
+    // 16 pixels at a time.
+    bool skippable16(int y, const std::uint32_t* b, int x) const
+    {
+        return allLanes(inEvery<4>(b, [this](Quad q) { return (q == border) | (q == fill); })) &&
+               (noneFillable<4>(b) || marks.all16(y, x));
     }
     void filled(int y, int left, int right) { marks.set(y, left, right); }
 };
@@ -466,7 +509,7 @@ struct BorderRule {
 // Scanline fill with an explicit stack of segments: each segment is a run of
 // a row next to a filled run of the row before it. Filled runs go on in the
 // same direction, and where they stick out past their parent run they also
-// look back. Runs are scanned and written a block of 16 words at a time.
+// look back.
 template <typename Rule>
 class SpanFill {
 public:
@@ -493,8 +536,6 @@ public:
     }
 
 private:
-    static constexpr int kBlock = 16;
-
     void exploreSegment(const detail::FillSegment& seg)
     {
         const int y = seg.y;
@@ -528,23 +569,15 @@ private:
             m_stack.push_back({y, left, right, dy});
     }
 
-    bool allFillable(const std::uint32_t* b) const
-    {
-        return allLanes(m_rule.sure(loadQuad(b)) & m_rule.sure(loadQuad(b + 4)) & m_rule.sure(loadQuad(b + 8)) &
-                        m_rule.sure(loadQuad(b + 12)));
-    }
-
-    bool noneFillable(const std::uint32_t* b) const
-    {
-        return noLane(m_rule.maybe(loadQuad(b)) | m_rule.maybe(loadQuad(b + 4)) | m_rule.maybe(loadQuad(b + 8)) |
-                      m_rule.maybe(loadQuad(b + 12)));
-    }
+    // Each scan goes by blocks of 16 words, then of 4, then word by word.
 
     // Fills the run that starts at x, a fillable pixel; one past its end.
     int fillFrom(int y, std::uint32_t* row, int x) const
     {
-        for (; x + kBlock <= m_s.width && allFillable(row + x); x += kBlock)
-            std::fill(row + x, row + x + kBlock, m_word);
+        for (; x + 16 <= m_s.width && m_rule.template allFillable<4>(row + x); x += 16)
+            std::fill(row + x, row + x + 16, m_word);
+        for (; x + 4 <= m_s.width && m_rule.template allFillable<1>(row + x); x += 4)
+            std::fill(row + x, row + x + 4, m_word);
         for (; x < m_s.width && m_rule.fillable(y, row, x); ++x)
             row[x] = m_word;
         return x;
@@ -553,8 +586,10 @@ private:
     // Fills the run that ends just before x; its first pixel (x if none).
     int fillLeftOf(int y, std::uint32_t* row, int x) const
     {
-        for (; x >= kBlock && allFillable(row + x - kBlock); x -= kBlock)
-            std::fill(row + x - kBlock, row + x, m_word);
+        for (; x >= 16 && m_rule.template allFillable<4>(row + x - 16); x -= 16)
+            std::fill(row + x - 16, row + x, m_word);
+        for (; x >= 4 && m_rule.template allFillable<1>(row + x - 4); x -= 4)
+            std::fill(row + x - 4, row + x, m_word);
         for (; x > 0 && m_rule.fillable(y, row, x - 1); --x)
             row[x - 1] = m_word;
         return x;
@@ -563,8 +598,10 @@ private:
     // The first fillable pixel from x on; `limit` or more when none lies before it.
     int nextFillable(int y, const std::uint32_t* row, int x, int limit) const
     {
-        while (x + kBlock <= limit && noneFillable(row + x))
-            x += kBlock;
+        while (x + 16 <= limit && m_rule.skippable16(y, row + x, x))
+            x += 16;
+        while (x + 4 <= limit && m_rule.template noneFillable<1>(row + x))
+            x += 4;
         while (x < limit && !m_rule.fillable(y, row, x))
             ++x;
         return x;
@@ -589,16 +626,20 @@ void FillMarks::prepare(int width, int height)
         m_bits.assign(std::size_t(wordsPerRow) * std::size_t(height), 0);
         m_top = height;
         m_bottom = -1;
+        m_firstWord = wordsPerRow;
+        m_lastWord = -1;
     }
 }
 
 void FillMarks::set(int y, int left, int right)
 {
-    m_top = std::min(m_top, y);
-    m_bottom = std::max(m_bottom, y);
-    std::uint64_t* bits = m_bits.data() + row(y);
     const int first = left >> 6;
     const int last = right >> 6;
+    m_top = std::min(m_top, y);
+    m_bottom = std::max(m_bottom, y);
+    m_firstWord = std::min(m_firstWord, first);
+    m_lastWord = std::max(m_lastWord, last);
+    std::uint64_t* bits = m_bits.data() + row(y);
     const std::uint64_t head = ~std::uint64_t(0) << (left & 63);
     const std::uint64_t tail = ~std::uint64_t(0) >> (63 - (right & 63));
     if (first == last) {
@@ -610,12 +651,24 @@ void FillMarks::set(int y, int left, int right)
     bits[last] |= tail;
 }
 
+bool FillMarks::all16(int y, int x) const
+{
+    const std::uint64_t* bits = m_bits.data() + row(y) + (x >> 6);
+    const int shift = x & 63;
+    std::uint64_t run = bits[0] >> shift;
+    if (shift > 48)
+        run |= bits[1] << (64 - shift);
+    return (run & 0xFFFF) == 0xFFFF;
+}
+
 void FillMarks::clear()
 {
-    if (m_top <= m_bottom)
-        std::fill(m_bits.data() + row(m_top), m_bits.data() + row(m_bottom + 1), 0);
+    for (int y = m_top; y <= m_bottom; ++y)
+        std::fill(m_bits.data() + row(y) + m_firstWord, m_bits.data() + row(y) + m_lastWord + 1, 0);
     m_top = m_height;
     m_bottom = -1;
+    m_firstWord = m_wordsPerRow;
+    m_lastWord = -1;
 }
 
 }  // namespace detail
@@ -637,7 +690,7 @@ void Canvas::FloodFill(int x, int y, TColor color, FillStyle style)
     if (colourOf(seed) == border)
         return;
     m_fillMarks.prepare(m_surface.width, m_surface.height);
-    SpanFill(m_surface, BorderRule{border, fill, m_fillMarks}, fill, m_fillStack).run(x, y);
+    SpanFill(m_surface, BorderRule{wordOf(border), fill, m_fillMarks}, fill, m_fillStack).run(x, y);
     m_fillMarks.clear();
 }
 

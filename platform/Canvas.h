@@ -30,7 +30,9 @@ public:
     void prepare(int width, int height);
     void set(int y, int left, int right);
     bool test(int y, int x) const { return (m_bits[row(y) + std::size_t(x >> 6)] >> (x & 63)) & 1u; }
-    // Clears the rows that were marked since the last clear.
+    // Pixels x to x + 15, all within the row, all marked.
+    bool all16(int y, int x) const;
+    // Clears what was marked since the last clear: a box of rows and words.
     void clear();
 
 private:
@@ -40,6 +42,8 @@ private:
     int m_height = 0;
     int m_top = 0;
     int m_bottom = -1;
+    int m_firstWord = 0;
+    int m_lastWord = -1;
 };
 }  // namespace detail
 

@@ -122,29 +122,35 @@ private slots:
     }
 
     // Random pictures of a few colours, with runs long and short around the
-    // widths the fill scans at once: every pixel as the plain fill has it.
+    // widths the fill scans at once, filled three times over by one canvas:
+    // every pixel as the plain fill has it.
     void matchesThePlainFill()
     {
         QRandomGenerator random(7);
         const TColor colours[] = {clBlack, clWhite, clRed, clLime};
-        for (int i = 0; i < 600; ++i) {
+        Canvas c;
+        for (int i = 0; i < 300; ++i) {
             const int w = random.bounded(1, 45);
             const int h = random.bounded(1, 20);
             const int blackPercent = random.bounded(5, 60);
-            Picture p(w, h);
+            Picture expected(w, h);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    p.setPixel(x, y, int(random.bounded(100)) < blackPercent ? clBlack : colours[random.bounded(1, 4)]);
-            const int x = random.bounded(-1, w + 1);
-            const int y = random.bounded(-1, h + 1);
-            const FillStyle style = random.bounded(2) ? FillStyle::Border : FillStyle::Surface;
-            const TColor colour = style == FillStyle::Border ? clBlack : (p.pixel(x, y) == clInvalid ? clWhite : p.pixel(x, y));
-            const TColor brush = colours[random.bounded(4)];
-            Picture filled = p;
-            Canvas c(filled);
-            c.brush.setColor(brush);
-            c.FloodFill(x, y, colour, style);
-            QCOMPARE(rowsOf(filled), rowsOf(referenceFill(p, x, y, colour, style, brush)));
+                    expected.setPixel(x, y, int(random.bounded(100)) < blackPercent ? clBlack : colours[random.bounded(1, 4)]);
+            Picture filled = expected;
+            c.setSurface(filled.view());
+            for (int round = 0; round < 3; ++round) {
+                const int x = random.bounded(-1, w + 1);
+                const int y = random.bounded(-1, h + 1);
+                const FillStyle style = random.bounded(2) ? FillStyle::Border : FillStyle::Surface;
+                const TColor seedColour = expected.pixel(x, y) == clInvalid ? clWhite : expected.pixel(x, y);
+                const TColor colour = style == FillStyle::Border ? clBlack : seedColour;
+                const TColor brush = colours[random.bounded(4)];
+                c.brush.setColor(brush);
+                c.FloodFill(x, y, colour, style);
+                expected = referenceFill(expected, x, y, colour, style, brush);
+                QCOMPARE(rowsOf(filled), rowsOf(expected));
+            }
         }
     }
 
