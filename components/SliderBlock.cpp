@@ -73,8 +73,6 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         slider->setPageStep(1);
         // A tab stop, moved by the arrow keys, like every slider of the program.
         slider->setFocusPolicy(Qt::StrongFocus);
-        // A tab stop, moved by the arrow keys, like every slider of the program.
-        slider->setFocusPolicy(Qt::StrongFocus);
         slider->setValue(set.start);
         QObject::connect(slider, &QScrollBar::valueChanged, slider, [this, slider] {
             if (onChange)

@@ -72,6 +72,9 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     Memo2 = new TMemo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(7, 7, 137, 74);
+    // Five short lines of instructions: no scroll bar to narrow them.
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo2->document()->setDocumentMargin(2);
     Memo2->SetText(QStringLiteral("1 - Choisir une couleur en \r\nclicquant sue un pot\r\n2 - La définir avec les "
                                   "\r\nglissières\r\n3 - La déposer sur l'image"));
 
