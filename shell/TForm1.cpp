@@ -73,7 +73,7 @@ void TForm1::buildToolbar()
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(kToolbar);
 
-    const auto make = [this](const ToolButtonSpec& spec) { return makeToolButton(Panel2, spec); };
+    const auto make = [this](const ToolButtonSpec& entry) { return makeToolButton(Panel2, entry); };
     SBAdditif = make({"SBAdditif", 28, "Synthèse additive", true, true});
     SBPlageAdd = make({"SBPlageAdd", 76, "Image en additif", true, true});
     SBLumino = make({"SBLumino", 123, "Les luminophores", true, true});

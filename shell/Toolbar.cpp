@@ -23,22 +23,22 @@ QIcon glyphIcon(const QPixmap& glyph, bool twoImages)
 
 }  // namespace
 
-QToolButton* makeToolButton(QWidget* toolbar, const ToolButtonSpec& spec)
+QToolButton* makeToolButton(QWidget* toolbar, const ToolButtonSpec& entry)
 {
     auto* button = new QToolButton(toolbar);
-    button->setObjectName(spec.name);
-    button->setGeometry(spec.left, kTop, kSide, kSide);
-    button->setCheckable(spec.screenButton);
+    button->setObjectName(entry.name);
+    button->setGeometry(entry.left, kTop, kSide, kSide);
+    button->setCheckable(entry.screenButton);
     button->setFocusPolicy(Qt::NoFocus);
-    const QPixmap glyph = Resources::pixmap(spec.name.toUpper());
-    const QIcon icon = glyphIcon(glyph, spec.twoImageGlyph);
+    const QPixmap glyph = Resources::pixmap(entry.name.toUpper());
+    const QIcon icon = glyphIcon(glyph, entry.twoImageGlyph);
     button->setIcon(icon);
     // Shown at its own size: a glyph scaled by a pixel or two turns blurred.
     button->setIconSize(icon.availableSizes().value(0, glyph.size()));
-    if (spec.hintShown)
-        button->setToolTip(spec.hint);
+    if (entry.hintShown)
+        button->setToolTip(entry.hint);
     else
-        button->setAccessibleDescription(spec.hint);
+        button->setAccessibleDescription(entry.hint);
     return button;
 }
 

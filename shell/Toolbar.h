@@ -15,6 +15,6 @@ struct ToolButtonSpec {
 };
 
 // A 40 x 40 button at top 14 of the toolbar, with its glyph and hint.
-QToolButton* makeToolButton(QWidget* toolbar, const ToolButtonSpec& spec);
+QToolButton* makeToolButton(QWidget* toolbar, const ToolButtonSpec& entry);
 
 }  // namespace prismela
