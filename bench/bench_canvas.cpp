@@ -1,12 +1,10 @@
-// The drawing core against the cost of clearing one panel (the floor): the
-// disc drag step, the phosphor screen, the fills, and the fills against
-// OpenCV's on the same pictures and seeds.
+// The drawing core alone, without the screens: the disc drag step, the
+// phosphor screen, the fills, and the fills against OpenCV's on the same
+// pictures and seeds.
+#include "BenchSupport.h"
 #include "Bmp.h"
 #include "Canvas.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -19,19 +17,8 @@ using namespace prismela;
 
 namespace {
 
-constexpr int kW = 480;
-constexpr int kH = 385;
-
-void BM_MemsetFloor(benchmark::State& state)
-{
-    Picture p(kW, kH);
-    int value = 0;
-    for (auto _ : state) {
-        std::memset(p.bits(), ++value & 0xFF, std::size_t(kW) * kH * 4);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_MemsetFloor);
+constexpr int kW = bench::kPanelWidth;
+constexpr int kH = bench::kPanelHeight;
 
 // One step of a drag: the disc erased at its old place, drawn at the new one.
 void BM_XorDiscDragStep(benchmark::State& state)

@@ -1,37 +1,19 @@
 // The two beach screens as their handlers run them: a full paint (picture
 // read from the resources, then every fill), the fills alone, and one
 // slider change, which refills only the groups that follow the slider.
+#include "BenchSupport.h"
 #include "TPlageAddScreen.h"
 #include "TPlageSousScreen.h"
 
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
-
 using namespace prismela;
+using namespace prismela::bench;
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "prismela_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
-// A base, so that the application exists before the fixtures' widgets.
-struct WithApplication {
-    WithApplication() { ensureApplication(); }
-};
 
 struct PlageAddBench : WithApplication {
     PlageAddBench()
     {
-        screen.MPPlageAdd->resize(480, 385);
+        screen.MPPlageAdd->resize(kPanelWidth, kPanelHeight);
         screen.MPPlageAdd->Repaint();
     }
     QWidget drawing;
@@ -43,7 +25,7 @@ struct PlageAddBench : WithApplication {
 struct PlageSousBench : WithApplication {
     PlageSousBench()
     {
-        screen.MPPlageSous->resize(480, 385);
+        screen.MPPlageSous->resize(kPanelWidth, kPanelHeight);
         screen.MPPlageSous->Repaint();
     }
     QWidget drawing;
@@ -57,6 +39,7 @@ void moveRedSlider(benchmark::State& state, Screen& screen)
 {
     QScrollBar* red = screen.Sliders.slider(0);
     int position = 100;
+    AllocationCount count(state);
     for (auto _ : state) {
         position = position == 100 ? 200 : 100;
         red->setValue(position);

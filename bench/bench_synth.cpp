@@ -1,84 +1,19 @@
 // The disc and phosphor screens as their handlers run them: a drag step, a
-// slider change, a full paint. The counter allocs/iter counts heap
-// allocations per iteration, which a drag step or a slider change must avoid.
+// slider change, a full paint. The counter "allocs" counts heap allocations
+// per iteration, which a drag step or a slider change must avoid.
+#include "BenchSupport.h"
 #include "TDiscScreen.h"
 #include "TLuminoScreen.h"
 
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstddef>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Qt allocates its strings and containers with malloc, not operator new, so
-// the count sits on malloc itself: the program's definitions take the place
-// of the C library's, which they call. Under AddressSanitizer, which has its
-// own malloc, nothing is counted.
-#if !defined(__SANITIZE_ADDRESS__)
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-
-void* malloc(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-}
-#endif
-
 using namespace prismela;
+using namespace prismela::bench;
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "prismela_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
-// Measures the allocations of the timed loop only.
-class AllocationCount {
-public:
-    explicit AllocationCount(benchmark::State& state) : m_state(state), m_start(g_allocations.load()) {}
-    ~AllocationCount()
-    {
-        m_state.counters["allocs/iter"] = benchmark::Counter(double(g_allocations.load() - m_start),
-                                                             benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& m_state;
-    long m_start;
-};
-
-struct DiscBench {
+struct DiscBench : WithApplication {
     DiscBench()
     {
-        screen.MPAddSous->resize(480, 385);
+        screen.MPAddSous->resize(kPanelWidth, kPanelHeight);
         screen.MiseEnPlaceDisques();
         screen.MPAddSous->Repaint();
     }
@@ -87,10 +22,10 @@ struct DiscBench {
     TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return int(ecAdditif); }, {}}};
 };
 
-struct LuminoBench {
+struct LuminoBench : WithApplication {
     LuminoBench()
     {
-        screen.MPLumino->resize(480, 385);
+        screen.MPLumino->resize(kPanelWidth, kPanelHeight);
         screen.MPLumino->Repaint();
     }
     QWidget drawingPage;
@@ -108,7 +43,6 @@ int sweep(int step)
 
 void BM_DiscDragStep(benchmark::State& state)
 {
-    ensureApplication();
     DiscBench b;
     b.screen.MPAddSousMouseDown({Qt::LeftButton, Qt::LeftButton, {}, 110, 110});
     int step = 0;
@@ -124,7 +58,6 @@ BENCHMARK(BM_DiscDragStep);
 // Arg 0: a sweep of the red slider. Arg 1: between 127 and 128, both "50%".
 void BM_DiscSliderChange(benchmark::State& state)
 {
-    ensureApplication();
     DiscBench b;
     QScrollBar* red = b.screen.Sliders.slider(0);
     const bool sameText = state.range(0) == 1;
@@ -140,7 +73,6 @@ BENCHMARK(BM_DiscSliderChange)->Arg(0)->Arg(1);
 
 void BM_DiscFullPaint(benchmark::State& state)
 {
-    ensureApplication();
     DiscBench b;
     AllocationCount count(state);
     for (auto _ : state) {
@@ -154,7 +86,6 @@ BENCHMARK(BM_DiscFullPaint);
 // its background and caption.
 void BM_PhosphorFullPaint(benchmark::State& state)
 {
-    ensureApplication();
     LuminoBench b;
     const bool wholeRepaint = state.range(0) == 1;
     AllocationCount count(state);
@@ -171,7 +102,6 @@ BENCHMARK(BM_PhosphorFullPaint)->Arg(0)->Arg(1);
 // Arg 0: a sweep of the green slider. Arg 1: between 127 and 128, both "50%".
 void BM_PhosphorSliderChange(benchmark::State& state)
 {
-    ensureApplication();
     LuminoBench b;
     QScrollBar* green = b.screen.Sliders.slider(1);
     const bool sameText = state.range(0) == 1;

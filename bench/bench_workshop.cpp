@@ -1,83 +1,31 @@
 // The colour chart and the paint screen as their handlers run them: drawing
 // the chart, one hover, the largest fill of the clown, one pot recoloured by
-// a slider, one build of the paint picture. allocs/iter counts the operator
-// new calls per iteration, which a hover or a slider change must avoid.
+// a slider, one build of the paint picture; OpenCV's fill of the same
+// region. "allocs" counts heap allocations per iteration, which a hover or a
+// slider change must avoid.
+#include "BenchSupport.h"
 #include "TNuancierScreen.h"
 #include "TPeindreScreen.h"
 
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-namespace {
-
-std::atomic<long> g_news{0};
-
-}  // namespace
-
-// AddressSanitizer keeps its own allocator: under it nothing is counted.
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t size)
-{
-    g_news.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#ifdef PRISMELA_WITH_OPENCV
+#include <opencv2/imgproc.hpp>
 #endif
 
 using namespace prismela;
+using namespace prismela::bench;
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "prismela_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
-class NewCount {
-public:
-    explicit NewCount(benchmark::State& state) : m_state(state), m_start(g_news.load()) {}
-    ~NewCount()
-    {
-        m_state.counters["allocs/iter"] =
-            benchmark::Counter(double(g_news.load() - m_start), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& m_state;
-    long m_start;
-};
-
-struct ChartBench {
+struct ChartBench : WithApplication {
     ChartBench() { screen.InitNuancier(); }
     QWidget drawingPage;
     QWidget sidePage;
     TNuancierScreen screen{&drawingPage, &sidePage};
 };
 
-struct PaintBench {
+struct PaintBench : WithApplication {
     PaintBench()
     {
         screen.FichierImage = QStringLiteral(PRISMELA_PICTURES_DIR "/clown.bmp");
@@ -125,7 +73,6 @@ Point largestRegionSeed(const Picture& p)
 
 void BM_NuancierInit(benchmark::State& state)
 {
-    ensureApplication();
     ChartBench b;
     for (auto _ : state) {
         b.screen.InitNuancier();
@@ -136,10 +83,9 @@ BENCHMARK(BM_NuancierInit);
 
 void BM_NuancierHover(benchmark::State& state)
 {
-    ensureApplication();
     ChartBench b;
     int step = 0;
-    NewCount count(state);
+    AllocationCount count(state);
     for (auto _ : state) {
         const int d = step++ % 300;
         b.screen.ImageNuancierMouseMove({Qt::NoButton, {}, {}, 90 + d, 40 + d});
@@ -148,28 +94,61 @@ void BM_NuancierHover(benchmark::State& state)
 }
 BENCHMARK(BM_NuancierHover);
 
+// Two mixes in turn, so that every click really repaints the region.
+int mixGreen(int step)
+{
+    return 1 + step % 2;
+}
+
 void BM_PeindreLargestFill(benchmark::State& state)
 {
-    ensureApplication();
     PaintBench b;
     const Point seed = largestRegionSeed(b.screen.ImageAPeindre->picture());
     int step = 0;
     for (auto _ : state) {
-        // Two mixes in turn, so that every click really repaints the region.
-        b.screen.Sliders.setPositions(254, 1 + step++ % 2, 1);
+        b.screen.Sliders.setPositions(254, mixGreen(step++), 1);
         b.screen.ImageAPeindreMouseDown({Qt::LeftButton, Qt::LeftButton, {}, seed.x, seed.y});
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_PeindreLargestFill);
 
+#ifdef PRISMELA_WITH_OPENCV
+// cv::floodFill on the paint picture's own words (one 32-bit channel), in
+// place, four-connected, from the same seed with the same two colours.
+void BM_OpenCvFloodFillClown(benchmark::State& state)
+{
+    PaintBench b;
+    const Point seed = largestRegionSeed(b.screen.ImageAPeindre->picture());
+    Picture p = b.screen.ImageAPeindre->picture();
+    cv::Mat image(p.height(), p.width(), CV_32SC1, p.bits());
+    const auto fill = [&](int step) {
+        const double word = double(std::int32_t(wordOf(rgb(254, mixGreen(step), 1))));
+        cv::floodFill(image, cv::Point(seed.x, seed.y), cv::Scalar(word), nullptr, cv::Scalar(), cv::Scalar(), 4);
+    };
+    // Both fills must leave the same pixels, or the comparison says nothing.
+    b.screen.Sliders.setPositions(254, mixGreen(0), 1);
+    b.screen.ImageAPeindreMouseDown({Qt::LeftButton, Qt::LeftButton, {}, seed.x, seed.y});
+    fill(0);
+    if (!(p == b.screen.ImageAPeindre->picture())) {
+        state.SkipWithError("OpenCV's fill and the paint screen's differ on the clown");
+        return;
+    }
+    int step = 1;
+    for (auto _ : state) {
+        fill(step++);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OpenCvFloodFillClown);
+#endif
+
 void BM_PeindrePotRecolour(benchmark::State& state)
 {
-    ensureApplication();
     PaintBench b;
     QScrollBar* green = b.screen.Sliders.slider(1);
     int step = 0;
-    NewCount count(state);
+    AllocationCount count(state);
     for (auto _ : state) {
         green->setValue(100 + step++ % 2);  // enters SBRE6Change
         benchmark::ClobberMemory();
@@ -179,7 +158,6 @@ BENCHMARK(BM_PeindrePotRecolour);
 
 void BM_PeindreInit(benchmark::State& state)
 {
-    ensureApplication();
     PaintBench b;
     for (auto _ : state) {
         b.screen.InitImageAPeindre();
