@@ -49,6 +49,23 @@ void walkLine(Point from, Point to, Plot plot)
     }
 }
 
+// A polygon's row nearly always has two crossings: those few by insertion,
+// without the set-up of a general sort.
+void sortCrossings(std::vector<std::int64_t>& values)
+{
+    if (values.size() > 8) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        const std::int64_t v = values[i];
+        std::size_t j = i;
+        for (; j > 0 && values[j - 1] > v; --j)
+            values[j] = values[j - 1];
+        values[j] = v;
+    }
+}
+
 // A wide pen is a square of `width` pixels, centred on the line's pixel
 // (one pixel further right and down for even widths).
 struct Stamp {
@@ -61,6 +78,8 @@ struct Stamp {
 
 // The short runs of dots and slots, written with few branches: up to eight
 // words as two overlapping blocks of four, up to three as three words.
+constexpr std::int64_t kShortRun = 8;
+
 void copyShortRun(std::uint32_t* p, std::int64_t n, std::uint32_t word)
 {
     if (n >= 4) {
@@ -77,7 +96,7 @@ void copyShortRun(std::uint32_t* p, std::int64_t n, std::uint32_t word)
 void paintRun(std::uint32_t* p, std::int64_t n, std::uint32_t word, PenMode mode)
 {
     if (mode == PenMode::Copy) {
-        if (n <= 8)
+        if (n <= kShortRun)
             copyShortRun(p, n, word);
         else
             std::fill(p, p + n, word);
@@ -138,8 +157,9 @@ void Canvas::writeShapeRow(int y, std::int64_t left, const ShapeRow& row, const 
 // and slot does; `p` points at the box's left edge.
 void Canvas::writeInsideRow(std::uint32_t* p, const ShapeRow& row, const Inks& inks)
 {
-    if (inks.mode == PenMode::Copy && inks.fill) {
-        // Fewer, longer runs: the brush simply goes over the pen.
+    if (inks.mode == PenMode::Copy && inks.fill && row.innerRight - row.innerLeft < kShortRun) {
+        // Fewer, longer runs: the brush simply goes over the pen, where
+        // writing the interior twice costs less than the extra run.
         paintRun(p + row.left, row.right - row.left + 1, inks.pen, PenMode::Copy);
         paintRun(p + row.innerLeft, row.innerRight - row.innerLeft + 1, inks.brush, PenMode::Copy);
         return;
@@ -338,11 +358,7 @@ void Canvas::LineTo(int x, int y)
     const Point to{x, y};
     m_penPos = to;
     if (pen.width <= 1) {
-        const std::uint32_t word = wordOf(pen.color);
-        walkLine(from, to, [&](std::int64_t px, std::int64_t py) {
-            if (px >= 0 && px < m_surface.width)
-                writeSpan(int(std::clamp<std::int64_t>(py, -1, m_surface.height)), px, px, word, pen.mode);
-        });
+        drawThinLine(from, to, wordOf(pen.color), pen.mode);
         return;
     }
     // Wide stamps overlap; through the coverage each pixel is written once.
@@ -353,34 +369,109 @@ void Canvas::LineTo(int x, int y)
     drawCoverage();
 }
 
+void Canvas::drawThinLine(Point from, Point to, std::uint32_t word, PenMode mode)
+{
+    // Every pixel of a line between two points of the surface lies in it.
+    if (m_surface.contains(from.x, from.y) && m_surface.contains(to.x, to.y)) {
+        walkLine(from, to, [&](std::int64_t px, std::int64_t py) { paintRun(m_surface.row(int(py)) + px, 1, word, mode); });
+        return;
+    }
+    walkLine(from, to, [&](std::int64_t px, std::int64_t py) {
+        if (px >= 0 && px < m_surface.width)
+            writeSpan(int(std::clamp<std::int64_t>(py, -1, m_surface.height)), px, px, word, mode);
+    });
+}
+
+// ---------------------------------------------------------------- polygons
+
+void Canvas::PolygonEdge::step()
+{
+    x += stepX;
+    rest -= stepRest;
+    if (rest < 0) {
+        ++x;
+        rest += dy;
+    }
+}
+
+template <typename Span>
+void Canvas::forEachInteriorSpan(std::span<const Point> points, Span span)
+{
+    // An edge counts on the rows from its top end to just above its bottom
+    // end, so that a corner between two edges is crossed once or twice, as
+    // the even-odd rule needs, and horizontal edges not at all.
+    m_edges.clear();
+    int top = m_surface.height;
+    int bottom = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Point a = points[i];
+        Point b = points[(i + 1) % points.size()];
+        if (a.y == b.y)
+            continue;
+        if (a.y > b.y)
+            std::swap(a, b);
+        const int first = std::max(a.y, 0);
+        const int end = std::min(b.y, m_surface.height);
+        if (first >= end)
+            continue;
+        const std::int64_t dy = std::int64_t(b.y) - a.y;
+        const std::int64_t dx = std::int64_t(b.x) - a.x;
+        // Where the edge crosses its first row: a.x + along / dy, rounded up.
+        using Wide = __int128;
+        const Wide along = Wide(std::int64_t(first) - a.y) * dx;
+        Wide offset = along / dy;
+        if (offset * dy < along)
+            ++offset;
+        std::int64_t stepX = dx / dy;
+        if (stepX * dy > dx)
+            --stepX;
+        m_edges.push_back({first, end, a.x + std::int64_t(offset), std::int64_t(offset * dy - along), dy, stepX,
+                           dx - stepX * dy});
+        top = std::min(top, first);
+        bottom = std::max(bottom, end);
+    }
+    for (int y = top; y < bottom; ++y) {
+        m_crossings.clear();
+        for (PolygonEdge& edge : m_edges)
+            if (y >= edge.firstRow && y < edge.endRow) {
+                m_crossings.push_back(edge.x);
+                edge.step();
+            }
+        sortCrossings(m_crossings);
+        for (std::size_t k = 0; k + 1 < m_crossings.size(); k += 2)
+            if (m_crossings[k] < m_crossings[k + 1])
+                span(y, m_crossings[k], m_crossings[k + 1] - 1);
+    }
+}
+
 void Canvas::Polygon(std::span<const Point> points)
 {
-    if (points.size() < 2 || !startCoverage(points))
+    if (points.size() < 2)
         return;
-    // Interior: pixel centres inside the polygon (even-odd), row by row.
-    if (brush.style() == BrushStyle::Solid && points.size() >= 3) {
-        const std::size_t n = points.size();
-        for (int y = m_coverage.top; y < m_coverage.top + m_coverage.height; ++y) {
-            const double cy = y + 0.5;
-            m_crossings.clear();
-            for (std::size_t i = 0; i < n; ++i) {
-                const Point a = points[i];
-                const Point b = points[(i + 1) % n];
-                if ((a.y <= cy) == (b.y <= cy))
-                    continue;
-                m_crossings.push_back(a.x + (cy - a.y) * double(b.x - a.x) / double(b.y - a.y));
-            }
-            std::sort(m_crossings.begin(), m_crossings.end());
-            for (std::size_t k = 0; k + 1 < m_crossings.size(); k += 2) {
-                const auto x0 = std::int64_t(std::ceil(m_crossings[k] - 0.5));
-                const auto x1 = std::int64_t(std::ceil(m_crossings[k + 1] - 0.5)) - 1;
-                m_coverage.mark(y, x0, x1, Coverage::ByBrush);
-            }
+    const bool fill = brush.style() == BrushStyle::Solid;
+    const auto corner = [&points](std::size_t i) { return points[i % points.size()]; };
+    if (pen.mode == PenMode::Copy && pen.width <= 1) {
+        // A pixel written twice in copy mode keeps the last colour: the
+        // interior goes straight to the surface, the outline over it.
+        if (fill) {
+            const std::uint32_t word = wordOf(brush.color());
+            forEachInteriorSpan(points, [&](int y, std::int64_t x0, std::int64_t x1) {
+                writeSpan(y, x0, x1, word, PenMode::Copy);
+            });
         }
+        const std::uint32_t word = wordOf(pen.color);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            drawThinLine(corner(i), corner(i + 1), word, PenMode::Copy);
+        return;
     }
-    // Outline: the closed path through every corner, over the fill.
+    if (!startCoverage(points))
+        return;
+    if (fill)
+        forEachInteriorSpan(points, [&](int y, std::int64_t x0, std::int64_t x1) {
+            m_coverage.mark(y, x0, x1, Coverage::ByBrush);
+        });
     for (std::size_t i = 0; i < points.size(); ++i)
-        markLine(points[i], points[(i + 1) % points.size()]);
+        markLine(corner(i), corner(i + 1));
     drawCoverage();
 }
 

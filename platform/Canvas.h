@@ -101,9 +101,11 @@ public:
     void Rectangle(int left, int top, int right, int bottom);
     // The brush alone over the box, no outline: how a panel clears itself.
     void FillRect(int left, int top, int right, int bottom);
-    // Interior: the pixels whose centres lie inside (even-odd rule); outline:
-    // the closed path of lines through the corners. Each pixel is written
-    // once, the outline's over the interior's. The pen position is kept.
+    // Interior: the pixels whose corner points (x, y) lie inside (even-odd
+    // rule; left and top edges in, right and bottom out), so that the fill
+    // meets the outline, the closed path of lines through the corners. Each
+    // pixel is written once, the outline's over the interior's. The pen
+    // position is kept.
     void Polygon(std::span<const Point> points);
     void MoveTo(int x, int y);
     // Draws from the pen position to (x, y), the end point excluded, so that
@@ -153,6 +155,25 @@ private:
     bool startCoverage(std::span<const Point> points);
     void markLine(Point from, Point to);
     void drawCoverage();
+    void drawThinLine(Point from, Point to, std::uint32_t word, PenMode mode);
+
+    // A polygon's edge walked down its rows in integers: on the current row
+    // it crosses at x - rest / dy, with 0 <= rest < dy, x the first pixel
+    // of the interior at or right of it.
+    struct PolygonEdge {
+        int firstRow;
+        int endRow;  // excluded
+        std::int64_t x;
+        std::int64_t rest;
+        std::int64_t dy;
+        std::int64_t stepX;     // floor(dx / dy)
+        std::int64_t stepRest;  // dx - stepX * dy
+        void step();
+    };
+    // Calls span(y, x0, x1) for each run of the interior, rows within the
+    // surface, columns unclipped.
+    template <typename Span>
+    void forEachInteriorSpan(std::span<const Point> points, Span span);
 
     SurfaceView m_surface;
     Point m_penPos;
@@ -163,7 +184,8 @@ private:
     std::vector<ShapeRow> m_ellipseRows;
     std::int64_t m_ellipseW = -1;
     std::int64_t m_ellipseH = -1;
-    std::vector<double> m_crossings;
+    std::vector<PolygonEdge> m_edges;
+    std::vector<std::int64_t> m_crossings;
     // Which pixels of a box a shape covers, and with what, so that each is
     // written once: a polygon's outline and fill, a wide line's stamps.
     struct Coverage {

@@ -151,7 +151,7 @@ private slots:
                                          const Point corners[] = {{1, 1}, {5, 1}, {1, 5}};
                                          c.Polygon(corners);
                                      })
-                                  << QStringList{".......", ".#####.", ".#R.#..", ".#.#...", ".##....", ".#.....",
+                                  << QStringList{".......", ".#####.", ".#RR#..", ".#R#...", ".##....", ".#.....",
                                                  "......."};
         QTest::newRow("polygon of two points, xor") << QStringList{"....", "....", "...."}
                                                     << DrawOp([](Canvas& c) {

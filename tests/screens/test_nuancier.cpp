@@ -171,8 +171,6 @@ private slots:
             for (int x = first; x <= last; ++x)
                 holes += p.pixel(x, y) == clBlack;
         }
-        QEXPECT_FAIL("", "the canvas fills a polygon half a pixel off its outline, which leaves holes on slanted edges",
-                     Continue);
         QCOMPARE(holes, 0);
     }
 
