@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace prismela {
 
@@ -71,6 +72,56 @@ int byteShiftOf(std::uint32_t mask)
             return shift;
     return -1;
 }
+
+// Indexed rows go a byte at a time: each of the 256 byte values stands for
+// 8 / Bits pixels, whose words are looked up together. An index past the
+// colour table reads as black.
+template <int Bits>
+class IndexedRow {
+public:
+    explicit IndexedRow(const std::vector<TColor>& palette)
+    {
+        for (unsigned byte = 0; byte < 256; ++byte)
+            for (int k = 0; k < kPerByte; ++k) {
+                const unsigned index = (byte >> (8 - Bits * (k + 1))) & ((1u << Bits) - 1);
+                m_words[byte][std::size_t(k)] = wordOf(index < palette.size() ? palette[index] : clBlack);
+            }
+    }
+
+    void operator()(const std::uint8_t* src, std::uint32_t* dst, std::int64_t width) const
+    {
+        const std::int64_t whole = width / kPerByte;
+        for (std::int64_t i = 0; i < whole; ++i)
+            std::memcpy(dst + i * kPerByte, m_words[src[i]].data(), sizeof(Words));
+        if (const std::int64_t rest = width - whole * kPerByte)
+            std::memcpy(dst + whole * kPerByte, m_words[src[whole]].data(), std::size_t(rest) * sizeof(std::uint32_t));
+    }
+
+private:
+    static constexpr int kPerByte = 8 / Bits;
+    using Words = std::array<std::uint32_t, kPerByte>;
+    std::array<Words, 256> m_words;
+};
+
+void decodeRow24(const std::uint8_t* src, std::uint32_t* dst, std::int64_t width)
+{
+    for (std::int64_t x = 0; x < width; ++x, src += 3)
+        dst[x] = wordOf(rgb(src[2], src[1], src[0]));
+}
+
+struct ChannelRow32 {
+    int redShift;
+    int greenShift;
+    int blueShift;
+    void operator()(const std::uint8_t* src, std::uint32_t* dst, std::int64_t width) const
+    {
+        for (std::int64_t x = 0; x < width; ++x, src += 4) {
+            const std::uint32_t v = std::uint32_t(src[0]) | std::uint32_t(src[1]) << 8 | std::uint32_t(src[2]) << 16 |
+                                    std::uint32_t(src[3]) << 24;
+            dst[x] = wordOf(rgb(int((v >> redShift) & 0xFF), int((v >> greenShift) & 0xFF), int((v >> blueShift) & 0xFF)));
+        }
+    }
+};
 
 }  // namespace
 
@@ -158,35 +209,27 @@ DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
     out.info.compression = compression;
     out.info.topDown = topDown;
     out.picture = Picture(int(width), int(height), clBlack);
-    const auto& palette = out.info.palette;
-    // An index past the colour table reads as black.
-    auto indexed = [&palette](unsigned index) { return index < palette.size() ? palette[index] : clBlack; };
-    for (std::int64_t y = 0; y < height; ++y) {
-        const std::uint8_t* src = b.data() + pixelOffset + rowBytes * (topDown ? y : height - 1 - y);
-        std::uint32_t* dst = out.picture.bits() + y * width;
-        for (std::int64_t x = 0; x < width; ++x) {
-            TColor c = clBlack;
-            switch (bpp) {
-            case 1:
-                c = indexed((src[x >> 3] >> (7 - (x & 7))) & 1);
-                break;
-            case 4:
-                c = indexed((src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF);
-                break;
-            case 8:
-                c = indexed(src[x]);
-                break;
-            case 24:
-                c = rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
-                break;
-            default: {
-                const std::uint32_t v = u32(std::span(src + 4 * x, 4), 0);
-                c = rgb(int((v >> redShift) & 0xFF), int((v >> greenShift) & 0xFF), int((v >> blueShift) & 0xFF));
-                break;
-            }
-            }
-            dst[x] = wordOf(c);
-        }
+    const std::uint8_t* pixels = b.data() + pixelOffset;
+    const auto rows = [&](auto decodeRow) {
+        for (std::int64_t y = 0; y < height; ++y)
+            decodeRow(pixels + rowBytes * (topDown ? y : height - 1 - y), out.picture.bits() + y * width, width);
+    };
+    switch (bpp) {
+    case 1:
+        rows(IndexedRow<1>(out.info.palette));
+        break;
+    case 4:
+        rows(IndexedRow<4>(out.info.palette));
+        break;
+    case 8:
+        rows(IndexedRow<8>(out.info.palette));
+        break;
+    case 24:
+        rows(decodeRow24);
+        break;
+    default:
+        rows(ChannelRow32{redShift, greenShift, blueShift});
+        break;
     }
     return out;
 }

@@ -3,9 +3,10 @@
 #include "Bmp.h"
 #include "Messages.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
+#include <QResource>
 
 namespace prismela {
 
@@ -35,23 +36,30 @@ QString reasonOf(BmpError error)
     return QStringLiteral("ce n'est pas une image bitmap");
 }
 
-Picture decodeOrThrow(const QByteArray& bytes, const QString& shownName)
+Picture decodeOrThrow(std::span<const std::uint8_t> bytes, const QString& shownName)
 {
-    const DecodedBmp decoded = decodeBmp(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    DecodedBmp decoded = decodeBmp(bytes);
     if (decoded.error != BmpError::None)
         throw EPlatformError(QStringLiteral("Image bitmap incorrecte : %1 (%2).").arg(shownName, reasonOf(decoded.error)));
-    return decoded.picture;
+    return std::move(decoded.picture);
+}
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
 }
 
 }  // namespace
 
 Picture Resources::bitmap(const QString& name)
 {
-    QFile file(resourcePath(name, ".bmp"));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(resourcePath(name, ".bmp"));
+    if (!resource.isValid())
         throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
-    return decodeOrThrow(file.readAll(), name);
+    // An uncompressed resource is read where it lies in the executable.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return decodeOrThrow({resource.data(), std::size_t(resource.size())}, name);
+    return decodeOrThrow(bytesOf(resource.uncompressedData()), name);
 }
 
 QPixmap Resources::pixmap(const QString& name)
@@ -83,7 +91,7 @@ Picture loadBitmapFile(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EPlatformError(QStringLiteral("Ne peut lire le fichier %1").arg(QDir::toNativeSeparators(path)));
-    return decodeOrThrow(bytes, QDir::toNativeSeparators(path));
+    return decodeOrThrow(bytesOf(bytes), QDir::toNativeSeparators(path));
 }
 
 }  // namespace prismela
