@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace prismela {
 
 TMessageEvent::TMessageEvent(int type, quintptr wParam, qintptr lParam) : QEvent(QEvent::Type(type))
@@ -71,19 +73,46 @@ void TMyPanel::Repaint()
     Brush& brush = m_canvas.brush;
     brush.setColor(m_color);
     m_canvas.FillRect(0, 0, m_canvas.width(), m_canvas.height());
-    if (!m_caption.isEmpty()) {
-        QImage image = surfaceImage();
-        QPainter painter(&image);
-        painter.setFont(font());
-        painter.setPen(Qt::black);
-        painter.drawText(image.rect(), Qt::AlignCenter, m_caption);
-    }
+    if (!m_caption.isEmpty())
+        writeCaption();
     // After its own painting the panel's brush has its colour and no fill.
     brush.setColor(m_color);
     brush.setStyle(BrushStyle::Clear);
     if (OnPaint)
         OnPaint();
     update();
+}
+
+void TMyPanel::writeCaption()
+{
+    const SurfaceView& surface = m_canvas.surface();
+    CaptionRows& kept = m_captionRows;
+    if (kept.caption == m_caption && kept.font == font() && kept.color == m_color && kept.width == surface.width &&
+        kept.height == surface.height) {
+        std::copy(kept.pixels.begin(), kept.pixels.end(), surface.row(kept.top));
+        return;
+    }
+    {
+        QImage image = surfaceImage();
+        QPainter painter(&image);
+        painter.setFont(font());
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, m_caption);
+    }
+    // The surface was all panel colour: the caption's rows are those that are not.
+    const std::uint32_t background = wordOf(m_color);
+    const auto plain = [&](int y) {
+        return std::all_of(surface.row(y), surface.row(y) + surface.width,
+                           [background](std::uint32_t w) { return w == background; });
+    };
+    int top = 0;
+    while (top < surface.height && plain(top))
+        ++top;
+    int bottom = surface.height;
+    while (bottom > top && plain(bottom - 1))
+        --bottom;
+    kept = {m_caption, font(), m_color, surface.width, surface.height, top,
+            std::vector<std::uint32_t>(surface.row(top), surface.row(bottom))};
 }
 
 void TMyPanel::paintEvent(QPaintEvent*)

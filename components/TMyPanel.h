@@ -88,6 +88,21 @@ protected:
 
 private:
     void allocateSurface();
+    void writeCaption();
+
+    // The rows of the surface that the caption changes, as it is written on
+    // the panel colour: drawn once, kept while caption, font, colour and size
+    // stay the same, since a repaint writes them again each time.
+    struct CaptionRows {
+        QString caption;
+        QFont font;
+        TColor color = 0;
+        int width = 0;
+        int height = 0;
+        int top = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    CaptionRows m_captionRows;
 
     std::vector<std::uint32_t> m_pixels;
     Canvas m_canvas;
