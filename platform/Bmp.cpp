@@ -208,11 +208,12 @@ DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
     out.info.bitsPerPixel = bpp;
     out.info.compression = compression;
     out.info.topDown = topDown;
-    out.picture = Picture(int(width), int(height), clBlack);
+    // Every word is written below: cleared, not filled with a colour.
+    std::vector<std::uint32_t> words(std::size_t(width * height));
     const std::uint8_t* pixels = b.data() + pixelOffset;
     const auto rows = [&](auto decodeRow) {
         for (std::int64_t y = 0; y < height; ++y)
-            decodeRow(pixels + rowBytes * (topDown ? y : height - 1 - y), out.picture.bits() + y * width, width);
+            decodeRow(pixels + rowBytes * (topDown ? y : height - 1 - y), words.data() + y * width, width);
     };
     switch (bpp) {
     case 1:
@@ -231,6 +232,7 @@ DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
         rows(ChannelRow32{redShift, greenShift, blueShift});
         break;
     }
+    out.picture = Picture(int(width), int(height), std::move(words));
     return out;
 }
 

@@ -552,9 +552,9 @@ struct SurfaceRule {
     std::uint32_t target;
     bool fillable(int, const std::uint32_t* row, int x) const { return row[x] == target; }
     template <int Quads>
-    bool allFillable(const std::uint32_t* b) const
+    bool allFillable(int, const std::uint32_t* row, int x) const
     {
-        return allLanes(inEvery<Quads>(b, [this](Quad q) { return q == target; }));
+        return allLanes(inEvery<Quads>(row + x, [this](Quad q) { return q == target; }));
     }
     template <int Quads>
     bool noneFillable(const std::uint32_t* b) const
@@ -578,9 +578,14 @@ struct BorderRule {
         return w != border && (w != fill || !marks.test(y, x));
     }
     template <int Quads>
-    bool allFillable(const std::uint32_t* b) const
+    bool allFillable(int y, const std::uint32_t* row, int x) const
     {
-        return noLane(inAny<Quads>(b, [this](Quad q) { return (q == border) | (q == fill); }));
+        const std::uint32_t* b = row + x;
+        if (noLane(inAny<Quads>(b, [this](Quad q) { return (q == border) | (q == fill); })))
+            return true;
+        // Only filled pixels are marked: the brush colour is still to fill
+        // where no mark is, as in a picture whose areas have it already.
+        return noLane(inAny<Quads>(b, [this](Quad q) { return q == border; })) && marks.noneMarked(y, x, 4 * Quads);
     }
     template <int Quads>
     bool noneFillable(const std::uint32_t* b) const
@@ -665,9 +670,9 @@ private:
     // Fills the run that starts at x, a fillable pixel; one past its end.
     int fillFrom(int y, std::uint32_t* row, int x) const
     {
-        for (; x + 16 <= m_s.width && m_rule.template allFillable<4>(row + x); x += 16)
+        for (; x + 16 <= m_s.width && m_rule.template allFillable<4>(y, row, x); x += 16)
             std::fill(row + x, row + x + 16, m_word);
-        for (; x + 4 <= m_s.width && m_rule.template allFillable<1>(row + x); x += 4)
+        for (; x + 4 <= m_s.width && m_rule.template allFillable<1>(y, row, x); x += 4)
             std::fill(row + x, row + x + 4, m_word);
         for (; x < m_s.width && m_rule.fillable(y, row, x); ++x)
             row[x] = m_word;
@@ -677,9 +682,9 @@ private:
     // Fills the run that ends just before x; its first pixel (x if none).
     int fillLeftOf(int y, std::uint32_t* row, int x) const
     {
-        for (; x >= 16 && m_rule.template allFillable<4>(row + x - 16); x -= 16)
+        for (; x >= 16 && m_rule.template allFillable<4>(y, row, x - 16); x -= 16)
             std::fill(row + x - 16, row + x, m_word);
-        for (; x >= 4 && m_rule.template allFillable<1>(row + x - 4); x -= 4)
+        for (; x >= 4 && m_rule.template allFillable<1>(y, row, x - 4); x -= 4)
             std::fill(row + x - 4, row + x, m_word);
         for (; x > 0 && m_rule.fillable(y, row, x - 1); --x)
             row[x - 1] = m_word;
@@ -742,14 +747,14 @@ void FillMarks::set(int y, int left, int right)
     bits[last] |= tail;
 }
 
-bool FillMarks::all16(int y, int x) const
+std::uint32_t FillMarks::run(int y, int x, int count) const
 {
     const std::uint64_t* bits = m_bits.data() + row(y) + (x >> 6);
     const int shift = x & 63;
-    std::uint64_t run = bits[0] >> shift;
-    if (shift > 48)
-        run |= bits[1] << (64 - shift);
-    return (run & 0xFFFF) == 0xFFFF;
+    std::uint64_t marks = bits[0] >> shift;
+    if (shift + count > 64)
+        marks |= bits[1] << (64 - shift);
+    return std::uint32_t(marks) & ((1u << count) - 1);
 }
 
 void FillMarks::clear()

@@ -31,11 +31,15 @@ public:
     void set(int y, int left, int right);
     bool test(int y, int x) const { return (m_bits[row(y) + std::size_t(x >> 6)] >> (x & 63)) & 1u; }
     // Pixels x to x + 15, all within the row, all marked.
-    bool all16(int y, int x) const;
+    bool all16(int y, int x) const { return run(y, x, 16) == 0xFFFF; }
+    // Pixels x to x + count - 1, count at most 16, all within the row, none marked.
+    bool noneMarked(int y, int x, int count) const { return run(y, x, count) == 0; }
     // Clears what was marked since the last clear: a box of rows and words.
     void clear();
 
 private:
+    // The marks of pixels x to x + count - 1, in the low bits.
+    std::uint32_t run(int y, int x, int count) const;
     std::size_t row(int y) const { return std::size_t(y) * std::size_t(m_wordsPerRow); }
     std::vector<std::uint64_t> m_bits;
     int m_wordsPerRow = 0;

@@ -2,6 +2,7 @@
 #include "Colour.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace prismela {
@@ -26,6 +27,13 @@ public:
     Picture(int width, int height, TColor fill = clWhite)
         : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0),
           m_bits(std::size_t(m_width) * std::size_t(m_height), wordOf(fill)) {}
+    // Takes pixel words already laid out row after row, width x height of
+    // them, so that a decoder need not fill the picture before writing it.
+    Picture(int width, int height, std::vector<std::uint32_t> words)
+        : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0), m_bits(std::move(words))
+    {
+        m_bits.resize(std::size_t(m_width) * std::size_t(m_height), wordOf(clBlack));
+    }
 
     int width() const { return m_width; }
     int height() const { return m_height; }
