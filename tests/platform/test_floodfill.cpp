@@ -154,6 +154,35 @@ private slots:
         }
     }
 
+    // Wide pictures of long runs, a third of them already of the brush
+    // colour: the fill passes such runs by blocks only where it has not been,
+    // across the words of its marks too.
+    void wideRunsOfTheBrushColour()
+    {
+        QRandomGenerator random(11);
+        const TColor colours[] = {clBlack, clWhite, clRed};
+        Canvas c;
+        for (int i = 0; i < 60; ++i) {
+            const int w = random.bounded(64, 200);
+            const int h = random.bounded(2, 12);
+            Picture before(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w;) {
+                    const TColor colour = colours[random.bounded(3)];
+                    const int end = std::min(w, x + (colour == clBlack ? random.bounded(1, 4) : random.bounded(1, 90)));
+                    for (; x < end; ++x)
+                        before.setPixel(x, y, colour);
+                }
+            Picture filled = before;
+            c.setSurface(filled.view());
+            c.brush.setColor(clRed);
+            const int x = random.bounded(w);
+            const int y = random.bounded(h);
+            c.FloodFill(x, y, clBlack, FillStyle::Border);
+            QCOMPARE(rowsOf(filled), rowsOf(referenceFill(before, x, y, clBlack, FillStyle::Border, clRed)));
+        }
+    }
+
     // A whole panel of one colour: no recursion, no pixel missed, and the
     // words left opaque as every surface at rest must be.
     void wholeSurface_data()
