@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include <charconv>
-
 namespace prismela {
 
 namespace {
@@ -35,11 +33,29 @@ BlockLayout layoutOf(bool lowered)
     };
 }
 
+// Every percentage a label can show, from the phosphors' -6% to 100%, built
+// once: a label given a shared copy allocates nothing when a slider moves.
+constexpr int kLowestPercent = -6;
+constexpr int kHighestPercent = 100;
+
+QString percentLabelText(int percent)
+{
+    static const auto table = [] {
+        std::array<QString, kHighestPercent - kLowestPercent + 1> texts;
+        for (int p = kLowestPercent; p <= kHighestPercent; ++p)
+            texts[std::size_t(p - kLowestPercent)] = QString::number(p) + QLatin1Char('%');
+        return texts;
+    }();
+    if (percent < kLowestPercent || percent > kHighestPercent)
+        return QString::number(percent) + QLatin1Char('%');
+    return table[std::size_t(percent - kLowestPercent)];
+}
+
 }  // namespace
 
 QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geometry)
 {
-    auto* label = new QLabel(QStringLiteral("100%"), parent);
+    auto* label = new QLabel(percentLabelText(kHighestPercent), parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -108,27 +124,16 @@ void TSliderBlock::couple(QScrollBar* sender)
         slider->setValue(sender->value());
 }
 
-void TSliderBlock::writeLabel(QScrollBar* sender)
+void TSliderBlock::writeLabel(const QScrollBar* sender)
 {
     const int ch = channelOf(sender);
     if (ch >= 0)
-        setLabelText(ch, QString::fromStdString(percentText(sender->value())));
-}
-
-void TSliderBlock::setLabelText(int channel, const QString& text)
-{
-    m_labels[std::size_t(channel)]->setText(text);
+        showPercent(ch, percentOf(sender->value()));
 }
 
 void TSliderBlock::showPercent(int channel, int percent)
 {
-    char text[16];
-    char* end = std::to_chars(text, text + sizeof text - 1, percent).ptr;
-    *end++ = '%';
-    const QLatin1String shown(text, end);
-    QLabel* label = m_labels[std::size_t(channel)];
-    if (label->text() != shown)
-        label->setText(shown);
+    m_labels[std::size_t(channel)]->setText(percentLabelText(percent));
 }
 
 void TSliderBlock::setPositions(int first, int second, int third)
@@ -139,7 +144,7 @@ void TSliderBlock::setPositions(int first, int second, int third)
         m_sliders[std::size_t(ch)]->setValue(positions[std::size_t(ch)]);
     }
     for (int ch = 0; ch < 3; ++ch)
-        setLabelText(ch, QString::fromStdString(percentText(position(ch))));
+        showPercent(ch, percentOf(position(ch)));
 }
 
 void TSliderBlock::setShapeColours(const std::array<TColor, 3>& colours)

@@ -45,10 +45,9 @@ public:
     // really moves enters it again, nested, before the next one is set.
     void couple(QScrollBar* sender);
     // The sender's label, by the percentage rule.
-    void writeLabel(QScrollBar* sender);
-    void setLabelText(int channel, const QString& text);
-    // Writes "<percent>%" unless the label shows it already. The check builds
-    // no string, so a slider moving within one percent allocates nothing.
+    void writeLabel(const QScrollBar* sender);
+    // Writes "<percent>%", a ready-made text: a slider move allocates nothing,
+    // and the label ignores a text it shows already.
     void showPercent(int channel, int percent);
     // Sets the three positions with the handler detached (nothing is raised)
     // and writes the three labels from where the sliders settled.

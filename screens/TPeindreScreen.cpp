@@ -217,7 +217,7 @@ void TPeindreScreen::ImageAPeindreMouseMove(const TMouse& m)
 
 void TPeindreScreen::SBRE6Change(QScrollBar* sender)
 {
-    Sliders.showPercent(Sliders.channelOf(sender), percentOf(sender->value()));
+    Sliders.writeLabel(sender);
     remplitPotCourant(melangeCourant(), FillStyle::Surface);
 }
 

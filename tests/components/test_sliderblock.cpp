@@ -1,0 +1,74 @@
+#include "SliderBlock.h"
+
+#include <QTest>
+
+using namespace prismela;
+
+namespace {
+
+struct Block {
+    QWidget page;
+    TSliderBlock sliders{&page, SliderSet{QStringLiteral("E2"), 1, 255, 255}};
+};
+
+}  // namespace
+
+class TestSliderBlock : public QObject {
+    Q_OBJECT
+private slots:
+    // From the phosphors' lowest, -6%, to 100%, and beyond what any slider gives.
+    void showPercentWritesTheNumber_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lowest") << -6 << QStringLiteral("-6%");
+        QTest::newRow("zero") << 0 << QStringLiteral("0%");
+        QTest::newRow("middle") << 47 << QStringLiteral("47%");
+        QTest::newRow("full") << 100 << QStringLiteral("100%");
+        QTest::newRow("below") << -7 << QStringLiteral("-7%");
+        QTest::newRow("above") << 101 << QStringLiteral("101%");
+    }
+
+    void showPercentWritesTheNumber()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, text);
+        Block b;
+        b.sliders.showPercent(1, percent);
+        QCOMPARE(b.sliders.label(1)->text(), text);
+    }
+
+    // The sender's label by 100 x p / 255, the others left alone.
+    void writeLabelFollowsTheSender_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first") << 1 << QStringLiteral("0%");
+        QTest::newRow("half") << 128 << QStringLiteral("50%");
+        QTest::newRow("last") << 255 << QStringLiteral("100%");
+    }
+
+    void writeLabelFollowsTheSender()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        Block b;
+        b.sliders.onChange = [&b](QScrollBar* sender) { b.sliders.writeLabel(sender); };
+        b.sliders.slider(2)->setValue(position);
+        QCOMPARE(b.sliders.label(2)->text(), text);
+        QCOMPARE(b.sliders.label(0)->text(), QStringLiteral("100%"));
+    }
+
+    // A move writes a ready-made text, shared rather than built anew.
+    void labelsShareTheirTexts()
+    {
+        Block b;
+        b.sliders.setPositions(128, 128, 1);
+        QCOMPARE(b.sliders.label(0)->text(), QStringLiteral("50%"));
+        QCOMPARE(b.sliders.label(2)->text(), QStringLiteral("0%"));
+        QVERIFY(b.sliders.label(0)->text().isSharedWith(b.sliders.label(1)->text()));
+    }
+};
+
+QTEST_MAIN(TestSliderBlock)
+#include "test_sliderblock.moc"
