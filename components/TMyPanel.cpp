@@ -25,19 +25,21 @@ TMyPanel::TMyPanel(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    allocateSurface();
 }
 
-void TMyPanel::allocateSurface()
+void TMyPanel::ensureSurface()
 {
     const int w = std::max(width(), 1);
     const int h = std::max(height(), 1);
+    if (!m_pixels.empty() && w == m_canvas.width() && h == m_canvas.height())
+        return;
     m_pixels.assign(std::size_t(w) * std::size_t(h), wordOf(m_color));
     m_canvas.setSurface({m_pixels.data(), w, h, w});
 }
 
-QImage TMyPanel::surfaceImage() const
+QImage TMyPanel::surfaceImage()
 {
+    ensureSurface();
     return imageOf(m_canvas.surface());
 }
 
@@ -67,8 +69,7 @@ void TMyPanel::Invalidate()
 void TMyPanel::Repaint()
 {
     // A hidden panel gets its resize event only when shown; draw at its size now.
-    if (width() != m_canvas.width() || height() != m_canvas.height())
-        allocateSurface();
+    ensureSurface();
     m_needsRepaint = false;
     Brush& brush = m_canvas.brush;
     brush.setColor(m_color);
@@ -127,10 +128,9 @@ void TMyPanel::paintEvent(QPaintEvent*)
 
 void TMyPanel::resizeEvent(QResizeEvent*)
 {
-    if (width() == m_canvas.width() && height() == m_canvas.height())
-        return;
-    allocateSurface();
-    Invalidate();
+    // The surface follows at the repaint, or when a handler first draws.
+    if (width() != m_canvas.width() || height() != m_canvas.height())
+        Invalidate();
 }
 
 void TMyPanel::showEvent(QShowEvent*)

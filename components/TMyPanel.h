@@ -44,9 +44,15 @@ class TMyPanel : public QWidget {
 public:
     explicit TMyPanel(QWidget* parent = nullptr);
 
-    Canvas& canvas() { return m_canvas; }
+    // The surface is made at the panel's size when first asked for, so that a
+    // hidden page's panel holds no pixels until it is drawn or captured.
+    Canvas& canvas()
+    {
+        ensureSurface();
+        return m_canvas;
+    }
     // The surface as an image, viewing the pixels without copying them.
-    QImage surfaceImage() const;
+    QImage surfaceImage();
 
     TColor Color() const { return m_color; }
     void SetColor(TColor color);  // a real change repaints the panel
@@ -87,7 +93,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    void allocateSurface();
+    void ensureSurface();
     void writeCaption();
 
     // The rows of the surface that the caption changes, as it is written on

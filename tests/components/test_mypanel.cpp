@@ -59,6 +59,33 @@ private slots:
         panel.Repaint();
         QCOMPARE(panel.surfaceImage(), expectedSurface(panel));
     }
+
+    // The surface is made when first needed: a capture of a panel never
+    // painted, or a drawing after a resize with no repaint, finds it at the
+    // panel's size in the panel's colour.
+    void surfaceFollowsThePanelSize_data()
+    {
+        QTest::addColumn<bool>("paintedFirst");
+        QTest::newRow("never painted") << false;
+        QTest::newRow("resized after a paint") << true;
+    }
+
+    void surfaceFollowsThePanelSize()
+    {
+        QFETCH(bool, paintedFirst);
+        TMyPanel panel;
+        panel.SetColor(clAqua);
+        if (paintedFirst) {
+            panel.resize(40, 30);
+            panel.Repaint();
+        }
+        panel.resize(185, 121);
+        QCOMPARE(panel.canvas().width(), 185);
+        QCOMPARE(panel.canvas().height(), 121);
+        QImage expected(185, 121, QImage::Format_RGBX8888);
+        expected.fill(QColor(0, 255, 255));
+        QCOMPARE(panel.surfaceImage(), expected);
+    }
 };
 
 QTEST_MAIN(TestMyPanel)
