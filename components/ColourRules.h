@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace prismela {
 
@@ -19,11 +18,6 @@ inline long roundHalfEven(long double v)
 inline int percentOf(int position)
 {
     return int(roundHalfEven((100L * position) * (1.0L / 255.0L)));
-}
-
-inline std::string percentText(int position)
-{
-    return std::to_string(percentOf(position)) + "%";
 }
 
 // Subtractive synthesis: each ink removes its amount from one channel of
