@@ -12,6 +12,9 @@ namespace prismela {
 
 class TShape;
 
+// The sliders of a block, in their order on the page.
+enum Channel : int { kChannelRed = 0, kChannelGreen = 1, kChannelBlue = 2 };
+
 // What tells one page's block of three sliders from another's.
 struct SliderSet {
     QString suffix;  // "" on the disc page, "E2" on page "Ecran2"...

@@ -15,9 +15,6 @@ namespace {
 constexpr int kRouge = 1;
 constexpr int kBleu = 2;
 constexpr int kVert = 3;
-constexpr int kChannelRed = 0;
-constexpr int kChannelGreen = 1;
-constexpr int kChannelBlue = 2;
 // The four-headed arrow shown over a disc.
 constexpr int kCursorDeplacer = 6;
 

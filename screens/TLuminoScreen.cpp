@@ -8,9 +8,6 @@ namespace prismela {
 
 namespace {
 
-constexpr int kChannelRed = 0;
-constexpr int kChannelGreen = 1;
-constexpr int kChannelBlue = 2;
 constexpr int kSlotWidth = 5;
 constexpr int kSlotHeight = 8;
 

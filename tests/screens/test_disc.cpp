@@ -1,3 +1,4 @@
+#include "FocusChain.h"
 #include "CursorTable.h"
 #include "QtSurface.h"
 #include "TDiscScreen.h"
@@ -55,20 +56,6 @@ struct DiscFixture {
 Point offset(Point p, int dx, int dy)
 {
     return {p.x + dx, p.y + dy};
-}
-
-// The given widgets in the order that the focus chain visits them, from the
-// first; the chain also holds labels and the memo's inner widgets.
-QList<QWidget*> tabSequence(const QList<QWidget*>& widgets)
-{
-    QList<QWidget*> seen;
-    QWidget* w = widgets.first();
-    do {
-        if (widgets.contains(w))
-            seen.append(w);
-        w = w->nextInFocusChain();
-    } while (w != widgets.first());
-    return seen;
 }
 
 }  // namespace

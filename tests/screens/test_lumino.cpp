@@ -1,3 +1,4 @@
+#include "FocusChain.h"
 #include "QtSurface.h"
 #include "TLuminoScreen.h"
 
@@ -58,20 +59,6 @@ struct LuminoFixture {
 };
 
 const std::array<TColor, 3> kFull = {0x0000FF, 0x00FF00, 0xFF0000};
-
-// The given widgets in the order that the focus chain visits them, from the
-// first; the chain also holds labels and the memo's inner widgets.
-QList<QWidget*> tabSequence(const QList<QWidget*>& widgets)
-{
-    QList<QWidget*> seen;
-    QWidget* w = widgets.first();
-    do {
-        if (widgets.contains(w))
-            seen.append(w);
-        w = w->nextInFocusChain();
-    } while (w != widgets.first());
-    return seen;
-}
 
 }  // namespace
 
