@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace prismela {
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
@@ -18,6 +20,9 @@ Picture& TImage::picture()
         m_picture = Picture(std::max(width(), 1), std::max(height(), 1), clWhite);
         m_canvas.setSurface(m_picture.view());
     }
+    // Taken out first: a held drawing that reads the picture finds none left.
+    for (const auto& drawing : std::exchange(m_heldDrawings, {}))
+        drawing(m_canvas);
     return m_picture;
 }
 
@@ -25,6 +30,12 @@ Canvas& TImage::canvas()
 {
     picture();
     return m_canvas;
+}
+
+void TImage::drawWhenNeeded(std::function<void(Canvas&)> drawing)
+{
+    m_heldDrawings.push_back(std::move(drawing));
+    update();
 }
 
 void TImage::SetStretch(bool on)
@@ -37,6 +48,8 @@ void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (!m_heldDrawings.empty())
+        picture();
     if (m_picture.isEmpty()) {
         painter.fillRect(rect(), palette().window());
         return;

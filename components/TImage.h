@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 namespace prismela {
 
 // An image control: shows a picture that it owns. The picture is created
@@ -15,9 +18,13 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    Picture& picture();  // created on first use
+    Picture& picture();  // created on first use, held-back drawings done
     Canvas& canvas();
-    bool hasPicture() const { return !m_picture.isEmpty(); }
+
+    // Holds a drawing back until the picture is first read, drawn on or
+    // shown, so that a page the pupil has not opened holds no pixels. Held
+    // drawings are done in the order they came, before anything else.
+    void drawWhenNeeded(std::function<void(Canvas&)> drawing);
 
     bool Stretch() const { return m_stretch; }
     void SetStretch(bool on);
@@ -38,6 +45,7 @@ protected:
 private:
     Picture m_picture;
     Canvas m_canvas;
+    std::vector<std::function<void(Canvas&)>> m_heldDrawings;
     bool m_stretch = false;
     bool m_autoSize = false;
 };

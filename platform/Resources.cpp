@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPixmap>
 #include <QResource>
 
@@ -64,7 +65,11 @@ Picture Resources::bitmap(const QString& name)
 
 QPixmap Resources::pixmap(const QString& name)
 {
-    QPixmap pixmap(resourcePath(name, ".png"));
+    // With the format named and no guessing, Qt reads it with its own PNG
+    // reader instead of loading every image plugin to ask each one.
+    QImageReader reader(resourcePath(name, ".png"), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    const QPixmap pixmap = QPixmap::fromImage(reader.read());
     if (pixmap.isNull())
         throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
     return pixmap;
@@ -80,18 +85,25 @@ QCursor Resources::cursor(const QString& name)
     return QCursor(pixmap(key), hotSpot.x(), hotSpot.y());
 }
 
-Picture loadBitmapFile(const QString& path)
+BitmapFile::BitmapFile(const QString& path)
 {
+    const QString shownName = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EPlatformError(QStringLiteral("Ne peut ouvrir le fichier %1").arg(QDir::toNativeSeparators(path)));
+        throw EPlatformError(QStringLiteral("Ne peut ouvrir le fichier %1").arg(shownName));
     if (file.size() > kMaxFileBytes)
-        throw EPlatformError(QStringLiteral("Image bitmap incorrecte : %1 (%2).")
-                                 .arg(QDir::toNativeSeparators(path), reasonOf(BmpError::TooLarge)));
-    const QByteArray bytes = file.readAll();
+        throw EPlatformError(
+            QStringLiteral("Image bitmap incorrecte : %1 (%2).").arg(shownName, reasonOf(BmpError::TooLarge)));
+    m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EPlatformError(QStringLiteral("Ne peut lire le fichier %1").arg(QDir::toNativeSeparators(path)));
-    return decodeOrThrow(bytesOf(bytes), QDir::toNativeSeparators(path));
+        throw EPlatformError(QStringLiteral("Ne peut lire le fichier %1").arg(shownName));
+    decodeOrThrow(bytesOf(m_bytes), shownName);
+}
+
+Picture BitmapFile::picture() const
+{
+    // The same bytes decoded again: they were found sound when read.
+    return decodeBmp(bytesOf(m_bytes)).picture;
 }
 
 }  // namespace prismela

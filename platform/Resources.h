@@ -1,6 +1,7 @@
 #pragma once
 #include "Picture.h"
 
+#include <QByteArray>
 #include <QCursor>
 #include <QString>
 
@@ -15,8 +16,18 @@ QCursor cursor(const QString& name);
 QPixmap pixmap(const QString& name);  // glyphs, icon, about picture (PNG)
 }  // namespace Resources
 
-// Reads a bitmap file. Raises EPlatformError with a French message naming the
-// file when it cannot be opened or is not a bitmap this program can show.
-Picture loadBitmapFile(const QString& path);
+// A bitmap file read and checked, kept in its file form until it is drawn:
+// a one-bit drawing weighs an eighth of a byte a pixel there, not four.
+class BitmapFile {
+public:
+    // Raises EPlatformError with a French message naming the file when it
+    // cannot be opened or is not a bitmap this program can show.
+    explicit BitmapFile(const QString& path);
+
+    Picture picture() const;
+
+private:
+    QByteArray m_bytes;
+};
 
 }  // namespace prismela

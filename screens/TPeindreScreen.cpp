@@ -143,32 +143,30 @@ void TPeindreScreen::InitImageAPeindre()
 {
     if (FichierImage.isEmpty())
         FichierImage = QCoreApplication::applicationDirPath() + QStringLiteral("/clown.bmp");
-    // Every picture is read before anything is drawn, so that one that does
-    // not load leaves the drawing, the pots and the current pot as they were.
-    const Picture dessin = loadBitmapFile(FichierImage);
-    const Picture pots = Resources::bitmap(QStringLiteral("pots"));
-    const Picture doigt = Resources::bitmap(QStringLiteral("doigt"));
-
-    // The drawing goes over what was there: a smaller one leaves the rest.
-    Canvas& canvas = ImageAPeindre->canvas();
-    canvas.Draw(2, 2, dessin);
-    canvas.Draw(2, 287, pots);
-    canvas.pen.color = clBlack;
-    canvas.MoveTo(2, 2);
-    canvas.LineTo(478, 2);
-    canvas.LineTo(478, 287);
-    canvas.LineTo(2, 287);
-    canvas.LineTo(2, 2);
-    canvas.brush.setColor(clSilver);
-    canvas.FloodFill(1, 1, clBlack, FillStyle::Border);
+    // The drawing is read before anything changes, so that one that does not
+    // load leaves the drawing, the pots and the current pot as they were.
+    const BitmapFile dessin(FichierImage);
     PotCourant = 1;
-    canvas.Draw(45, HautDuDoigt, doigt);
-    for (int pot = 1; pot <= NbPots; ++pot) {
-        const Point graine = GraineDuPot(pot);
-        canvas.brush.setColor(CouleursParDefaut[std::size_t(pot - 1)]);
-        canvas.FloodFill(graine.x, graine.y, clBlack, FillStyle::Border);
-    }
-    ImageAPeindre->flush();
+    // Drawn when the pupil first opens the page (or it is copied or printed).
+    ImageAPeindre->drawWhenNeeded([dessin](Canvas& canvas) {
+        // The drawing goes over what was there: a smaller one leaves the rest.
+        canvas.Draw(2, 2, dessin.picture());
+        canvas.Draw(2, 287, Resources::bitmap(QStringLiteral("pots")));
+        canvas.pen.color = clBlack;
+        canvas.MoveTo(2, 2);
+        canvas.LineTo(478, 2);
+        canvas.LineTo(478, 287);
+        canvas.LineTo(2, 287);
+        canvas.LineTo(2, 2);
+        canvas.brush.setColor(clSilver);
+        canvas.FloodFill(1, 1, clBlack, FillStyle::Border);
+        canvas.Draw(45, HautDuDoigt, Resources::bitmap(QStringLiteral("doigt")));
+        for (int pot = 1; pot <= NbPots; ++pot) {
+            const Point graine = GraineDuPot(pot);
+            canvas.brush.setColor(CouleursParDefaut[std::size_t(pot - 1)]);
+            canvas.FloodFill(graine.x, graine.y, clBlack, FillStyle::Border);
+        }
+    });
 }
 
 void TPeindreScreen::MiseAJourCurseursImageAPeindre(TColor colour)

@@ -85,6 +85,11 @@ void prepareApplication(QApplication& app)
     QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("Nimbus Sans Narrow"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    // Every window and dialog speaks in the forms' face, and no other face is
+    // loaded for the text documents that Qt makes before a widget sets its own.
+    QFont formFace(QStringLiteral("MS Sans Serif"));
+    formFace.setPixelSize(11);
+    QApplication::setFont(formFace);
     QApplication::setWindowIcon(QIcon(Resources::pixmap(QStringLiteral("ICON"))));
 }
 

@@ -267,7 +267,7 @@ private slots:
     // What the frame leaves of the drawing: its outermost pixels lie under it.
     void clownHasEnoughRegionsToColour()
     {
-        const Picture clown = loadBitmapFile(kClownPath);
+        const Picture clown = BitmapFile(kClownPath).picture();
         const Box visible{1, 1, clown.width() - 2, clown.height() - 2};
         const Labelling regions = labelWhite(clown, Neighbours::Four, visible);
         QVERIFY2(regions.sizes.size() >= 30, qPrintable(QString::number(regions.sizes.size())));
@@ -279,7 +279,7 @@ private slots:
     // diagonals would find the very same regions.
     void clownRegionsAreClosedAtTheCorners()
     {
-        const Picture clown = loadBitmapFile(kClownPath);
+        const Picture clown = BitmapFile(kClownPath).picture();
         const Box visible{1, 1, clown.width() - 2, clown.height() - 2};
         QCOMPARE(labelWhite(clown, Neighbours::Eight, visible).sizes.size(),
                  labelWhite(clown, Neighbours::Four, visible).sizes.size());
