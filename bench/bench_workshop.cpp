@@ -161,6 +161,8 @@ void BM_PeindreInit(benchmark::State& state)
     PaintBench b;
     for (auto _ : state) {
         b.screen.InitImageAPeindre();
+        // With the drawing it holds back until the page is opened.
+        b.screen.ImageAPeindre->picture();
         benchmark::ClobberMemory();
     }
 }

@@ -123,21 +123,39 @@ struct ChannelRow32 {
     }
 };
 
-}  // namespace
+// What the header says and where the pixels lie, every size checked
+// against the bytes there are.
+struct Layout {
+    BmpError error = BmpError::None;
+    BmpInfo info;
+    std::int64_t pixelOffset = 0;
+    std::int64_t rowBytes = 0;
+    // Where red, green and blue lie in a 32-bit pixel.
+    int redShift = 16;
+    int greenShift = 8;
+    int blueShift = 0;
+};
 
-DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
+Layout refused(BmpError error)
+{
+    Layout out;
+    out.error = error;
+    return out;
+}
+
+Layout layoutOf(std::span<const std::uint8_t> b)
 {
     if (b.size() < 2 || b[0] != 'B' || b[1] != 'M')
-        return failure(BmpError::NotBitmap);
+        return refused(BmpError::NotBitmap);
     if (b.size() < kFileHeader + 4)
-        return failure(BmpError::Truncated);
+        return refused(BmpError::Truncated);
     const std::uint32_t pixelOffset = u32(b, 10);
     const std::uint32_t headerSize = u32(b, 14);
     const bool core = headerSize == 12;  // the old OS/2 header
     if (!core && (headerSize < 40 || headerSize > 124))
-        return failure(BmpError::NotBitmap);
+        return refused(BmpError::NotBitmap);
     if (b.size() < kFileHeader + headerSize)
-        return failure(BmpError::Truncated);
+        return refused(BmpError::Truncated);
     std::int64_t width = 0;
     std::int64_t height = 0;
     std::uint32_t planes = 0;
@@ -160,29 +178,26 @@ DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
     const bool topDown = height < 0;
     height = topDown ? -height : height;
     if (planes != 1 || width <= 0 || height <= 0)
-        return failure(BmpError::NotBitmap);
+        return refused(BmpError::NotBitmap);
     if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
-        return failure(BmpError::TooLarge);
+        return refused(BmpError::TooLarge);
     const bool bitfields = compression == kBiBitfields && bpp == 32;
     if ((bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) || (compression != kBiRgb && !bitfields))
-        return failure(BmpError::Unsupported);
+        return refused(BmpError::Unsupported);
 
-    // Where red, green and blue lie in a 32-bit pixel: B, G, R, unused
-    // unless the file gives its masks, which follow a 40-byte header and
-    // are part of the longer ones.
-    int redShift = 16, greenShift = 8, blueShift = 0;
+    Layout out;
+    // A 32-bit pixel is B, G, R, unused unless the file gives its masks,
+    // which follow a 40-byte header and are part of the longer ones.
     if (bitfields) {
         constexpr std::size_t kMasks = kFileHeader + 40;
         if (b.size() < kMasks + 12)
-            return failure(BmpError::Truncated);
-        redShift = byteShiftOf(u32(b, kMasks));
-        greenShift = byteShiftOf(u32(b, kMasks + 4));
-        blueShift = byteShiftOf(u32(b, kMasks + 8));
-        if (redShift < 0 || greenShift < 0 || blueShift < 0)
-            return failure(BmpError::Unsupported);
+            return refused(BmpError::Truncated);
+        out.redShift = byteShiftOf(u32(b, kMasks));
+        out.greenShift = byteShiftOf(u32(b, kMasks + 4));
+        out.blueShift = byteShiftOf(u32(b, kMasks + 8));
+        if (out.redShift < 0 || out.greenShift < 0 || out.blueShift < 0)
+            return refused(BmpError::Unsupported);
     }
-
-    DecodedBmp out;
     // The colour table follows the header; indexed files need one.
     if (bpp <= 8) {
         const std::size_t maxColours = std::size_t(1) << bpp;
@@ -190,50 +205,99 @@ DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
         const std::size_t entry = core ? 3 : 4;
         const std::size_t at = kFileHeader + headerSize;
         if (at + count * entry > b.size())
-            return failure(BmpError::Truncated);
+            return refused(BmpError::Truncated);
         out.info.palette.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t e = at + i * entry;
             out.info.palette.push_back(rgb(b[e + 2], b[e + 1], b[e]));
         }
     }
-    const std::int64_t rowBytes = stride(width, bpp);
+    out.rowBytes = stride(width, bpp);
     if (pixelOffset < kFileHeader + headerSize)
-        return failure(BmpError::NotBitmap);
-    if (std::int64_t(pixelOffset) + rowBytes * height > std::int64_t(b.size()))
-        return failure(BmpError::Truncated);
-
+        return refused(BmpError::NotBitmap);
+    if (std::int64_t(pixelOffset) + out.rowBytes * height > std::int64_t(b.size()))
+        return refused(BmpError::Truncated);
+    out.pixelOffset = pixelOffset;
     out.info.width = int(width);
     out.info.height = int(height);
     out.info.bitsPerPixel = bpp;
     out.info.compression = compression;
     out.info.topDown = topDown;
-    // Every word is written below: cleared, not filled with a colour.
-    std::vector<std::uint32_t> words(std::size_t(width * height));
-    const std::uint8_t* pixels = b.data() + pixelOffset;
+    return out;
+}
+
+// Decodes the rows first to last, from the top, each one into the words that
+// rowAt(y) gives; a null pointer skips the row.
+template <class RowAt>
+void decodeRows(const Layout& layout, std::span<const std::uint8_t> b, RowAt rowAt)
+{
+    const BmpInfo& info = layout.info;
+    const std::uint8_t* pixels = b.data() + layout.pixelOffset;
     const auto rows = [&](auto decodeRow) {
-        for (std::int64_t y = 0; y < height; ++y)
-            decodeRow(pixels + rowBytes * (topDown ? y : height - 1 - y), words.data() + y * width, width);
+        for (int y = 0; y < info.height; ++y) {
+            const int stored = info.topDown ? y : info.height - 1 - y;
+            if (std::uint32_t* dst = rowAt(y))
+                decodeRow(pixels + layout.rowBytes * stored, dst, info.width);
+        }
     };
-    switch (bpp) {
+    switch (info.bitsPerPixel) {
     case 1:
-        rows(IndexedRow<1>(out.info.palette));
+        rows(IndexedRow<1>(info.palette));
         break;
     case 4:
-        rows(IndexedRow<4>(out.info.palette));
+        rows(IndexedRow<4>(info.palette));
         break;
     case 8:
-        rows(IndexedRow<8>(out.info.palette));
+        rows(IndexedRow<8>(info.palette));
         break;
     case 24:
         rows(decodeRow24);
         break;
     default:
-        rows(ChannelRow32{redShift, greenShift, blueShift});
+        rows(ChannelRow32{layout.redShift, layout.greenShift, layout.blueShift});
         break;
     }
-    out.picture = Picture(int(width), int(height), std::move(words));
+}
+
+}  // namespace
+
+DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
+{
+    Layout layout = layoutOf(b);
+    if (layout.error != BmpError::None)
+        return failure(layout.error);
+    const int width = layout.info.width;
+    // Every word is written below: cleared, not filled with a colour.
+    std::vector<std::uint32_t> words(std::size_t(width) * std::size_t(layout.info.height));
+    decodeRows(layout, b, [&](int y) { return words.data() + std::ptrdiff_t(y) * width; });
+    DecodedBmp out;
+    out.picture = Picture(width, layout.info.height, std::move(words));
+    out.info = std::move(layout.info);
     return out;
+}
+
+BmpError drawBmp(std::span<const std::uint8_t> b, const SurfaceView& target, int x, int y)
+{
+    const Layout layout = layoutOf(b);
+    if (layout.error != BmpError::None)
+        return layout.error;
+    const std::int64_t width = layout.info.width;
+    const std::int64_t x0 = std::max<std::int64_t>(x, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(x) + width, target.width);
+    if (x0 >= x1)
+        return BmpError::None;
+    const auto onTarget = [&](int row) { return std::int64_t(y) + row >= 0 && std::int64_t(y) + row < target.height; };
+    if (x0 == x && x1 == x + width) {
+        // Wholly inside across: each row is decoded where it goes.
+        decodeRows(layout, b, [&](int row) { return onTarget(row) ? target.row(y + row) + x : nullptr; });
+        return BmpError::None;
+    }
+    // Cut at a side: decoded aside, then its visible part copied.
+    const Picture whole = decodeBmp(b).picture;
+    for (int row = 0; row < whole.height(); ++row)
+        if (onTarget(row))
+            std::copy(whole.row(row) + (x0 - x), whole.row(row) + (x1 - x), target.row(y + row) + x0);
+    return BmpError::None;
 }
 
 std::vector<std::uint8_t> encodeBmp(const Picture& picture, int bpp, std::span<const TColor> palette)

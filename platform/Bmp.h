@@ -37,6 +37,11 @@ struct DecodedBmp {
 // checked against the bytes there are before anything is allocated.
 DecodedBmp decodeBmp(std::span<const std::uint8_t> bytes);
 
+// Decodes straight onto a surface, the picture's top-left pixel at (x, y),
+// clipped to the surface: the pixels that drawing the decoded picture there
+// leaves, without the picture in between. Nothing is drawn on an error.
+BmpError drawBmp(std::span<const std::uint8_t> bytes, const SurfaceView& target, int x, int y);
+
 // Writes an uncompressed bottom-up bitmap of 1, 4, 8, 24 or 32 bits per pixel
 // (nothing for another depth). With 1, 4 or 8 bits per pixel every colour of
 // the picture must be in the palette; the file's table has 2^bits entries.

@@ -37,11 +37,16 @@ QString reasonOf(BmpError error)
     return QStringLiteral("ce n'est pas une image bitmap");
 }
 
+EPlatformError incorrectBitmap(const QString& shownName, BmpError error)
+{
+    return EPlatformError(QStringLiteral("Image bitmap incorrecte : %1 (%2).").arg(shownName, reasonOf(error)));
+}
+
 Picture decodeOrThrow(std::span<const std::uint8_t> bytes, const QString& shownName)
 {
     DecodedBmp decoded = decodeBmp(bytes);
     if (decoded.error != BmpError::None)
-        throw EPlatformError(QStringLiteral("Image bitmap incorrecte : %1 (%2).").arg(shownName, reasonOf(decoded.error)));
+        throw incorrectBitmap(shownName, decoded.error);
     return std::move(decoded.picture);
 }
 
@@ -50,17 +55,34 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
 }
 
-}  // namespace
-
-Picture Resources::bitmap(const QString& name)
+// The bytes of an embedded bitmap, read where they lie in the executable
+// when it is stored uncompressed, as ours are; a compressed one is unpacked
+// into 'unpacked', which must outlive the bytes.
+std::span<const std::uint8_t> bitmapBytes(const QString& name, QByteArray& unpacked)
 {
     const QResource resource(resourcePath(name, ".bmp"));
     if (!resource.isValid())
         throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
-    // An uncompressed resource is read where it lies in the executable.
     if (resource.compressionAlgorithm() == QResource::NoCompression)
-        return decodeOrThrow({resource.data(), std::size_t(resource.size())}, name);
-    return decodeOrThrow(bytesOf(resource.uncompressedData()), name);
+        return {resource.data(), std::size_t(resource.size())};
+    unpacked = resource.uncompressedData();
+    return bytesOf(unpacked);
+}
+
+}  // namespace
+
+Picture Resources::bitmap(const QString& name)
+{
+    QByteArray unpacked;
+    return decodeOrThrow(bitmapBytes(name, unpacked), name);
+}
+
+void Resources::drawBitmap(Canvas& canvas, int x, int y, const QString& name)
+{
+    QByteArray unpacked;
+    const BmpError error = drawBmp(bitmapBytes(name, unpacked), canvas.surface(), x, y);
+    if (error != BmpError::None)
+        throw incorrectBitmap(name, error);
 }
 
 QPixmap Resources::pixmap(const QString& name)
@@ -92,8 +114,7 @@ BitmapFile::BitmapFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw EPlatformError(QStringLiteral("Ne peut ouvrir le fichier %1").arg(shownName));
     if (file.size() > kMaxFileBytes)
-        throw EPlatformError(
-            QStringLiteral("Image bitmap incorrecte : %1 (%2).").arg(shownName, reasonOf(BmpError::TooLarge)));
+        throw incorrectBitmap(shownName, BmpError::TooLarge);
     m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EPlatformError(QStringLiteral("Ne peut lire le fichier %1").arg(shownName));

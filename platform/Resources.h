@@ -1,5 +1,5 @@
 #pragma once
-#include "Picture.h"
+#include "Canvas.h"
 
 #include <QByteArray>
 #include <QCursor>
@@ -12,6 +12,8 @@ namespace prismela {
 namespace Resources {
 // Raises EPlatformError when there is no such resource.
 Picture bitmap(const QString& name);
+// Draws one straight onto the canvas, as Draw(x, y, bitmap(name)) would.
+void drawBitmap(Canvas& canvas, int x, int y, const QString& name);
 QCursor cursor(const QString& name);
 QPixmap pixmap(const QString& name);  // glyphs, icon, about picture (PNG)
 }  // namespace Resources

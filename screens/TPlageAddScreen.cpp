@@ -49,7 +49,7 @@ TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const 
 
 void TPlageAddScreen::MPPLageAddPaint()
 {
-    MPPlageAdd->canvas().Draw(0, 0, Resources::bitmap(QStringLiteral("PLAGEADD")));
+    Resources::drawBitmap(MPPlageAdd->canvas(), 0, 0, QStringLiteral("PLAGEADD"));
     MiseAJourPlageAdd(m_unSB);
 }
 

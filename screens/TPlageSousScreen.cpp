@@ -58,7 +58,7 @@ TPlageSousScreen::TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage)
 
 void TPlageSousScreen::MPPlageSousPaint()
 {
-    MPPlageSous->canvas().Draw(0, 0, Resources::bitmap(QStringLiteral("PLAGESou")));
+    Resources::drawBitmap(MPPlageSous->canvas(), 0, 0, QStringLiteral("PLAGESou"));
     MiseAJourPlageSous(UnSBE5);
 }
 

@@ -1,4 +1,5 @@
 #include "Bmp.h"
+#include "Canvas.h"
 
 #include <QTest>
 
@@ -179,6 +180,46 @@ private slots:
         const DecodedBmp decoded = decodeBmp(std::span(exact.get(), bytes.size()));
         QCOMPARE(decoded.error, error);
         QVERIFY(decoded.picture.isEmpty());
+    }
+
+    // Decoded straight onto a surface: the same pixels as the decoded picture
+    // drawn there, wherever it lies and however much of it the edges cut.
+    void drawnInPlace_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("topFirst");
+        const std::pair<const char*, QPoint> places[] = {
+            {"inside", {2, 1}},       {"at the origin", {0, 0}}, {"cut on the left", {-3, 2}},
+            {"cut on the right", {9, 0}}, {"cut at the top", {1, -2}}, {"cut at the bottom", {0, 6}},
+            {"cut on every side", {-1, -1}}, {"wholly outside", {12, 3}}, {"far above", {0, -40}},
+        };
+        for (const auto& [name, at] : places)
+            for (const bool topFirst : {false, true})
+                QTest::addRow("%s%s", name, topFirst ? ", top down" : "") << at.x() << at.y() << topFirst;
+    }
+
+    void drawnInPlace()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, topFirst);
+        const Picture picture = pattern(7, 4, standardPalette16());
+        const Bytes bytes = topFirst ? topDown(picture, 4, standardPalette16()) : encodeBmp(picture, 4, standardPalette16());
+        Picture expected(12, 8, clAqua);
+        Canvas(expected).Draw(x, y, picture);
+        Picture drawn(12, 8, clAqua);
+        QCOMPARE(drawBmp(bytes, drawn.view(), x, y), BmpError::None);
+        QVERIFY(drawn == expected);
+    }
+
+    void refusedFileDrawsNothing()
+    {
+        Bytes bytes = sample();
+        bytes.pop_back();
+        Picture drawn(6, 4, clAqua);
+        QCOMPARE(drawBmp(bytes, drawn.view(), 0, 0), BmpError::Truncated);
+        QVERIFY(drawn == Picture(6, 4, clAqua));
     }
 
     void shortColourTable()
