@@ -5,27 +5,109 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
 std::atomic<long> g_allocations{0};
+std::atomic<long> g_mallocs{0};
 
 void counted()
 {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+}
+
+void* counted_new(std::size_t size)
+{
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* counted_new(std::size_t size, std::align_val_t alignment)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = std::max(std::size_t(alignment), sizeof(void*));
+    if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a))
+        return p;
+    throw std::bad_alloc();
 }
 
 }  // namespace
 
-// Qt allocates its strings and containers with malloc, not operator new, so
-// the count sits on malloc itself: these definitions take the place of the C
-// library's, which they call. Under AddressSanitizer, which brings its own
-// malloc, nothing is counted.
+// Two counts, both taking the place of the library's own functions, which
+// they call: operator new, what C++ code allocates with; and malloc, under
+// it, which also sees Qt's strings and containers. Under AddressSanitizer,
+// which brings its own of both, nothing is counted.
 #if !defined(__SANITIZE_ADDRESS__)
+void* operator new(std::size_t size)
+{
+    return counted_new(size);
+}
+void* operator new[](std::size_t size)
+{
+    return counted_new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return counted_new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return operator new(size, std::nothrow);
+}
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    return counted_new(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return counted_new(size, alignment);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -92,12 +174,22 @@ long heapAllocations()
     return g_allocations.load(std::memory_order_relaxed);
 }
 
-AllocationCount::AllocationCount(benchmark::State& state) : m_state(state), m_start(heapAllocations()) {}
+long mallocCalls()
+{
+    return g_mallocs.load(std::memory_order_relaxed);
+}
+
+AllocationCount::AllocationCount(benchmark::State& state)
+    : m_state(state), m_start(heapAllocations()), m_startMallocs(mallocCalls())
+{
+}
 
 AllocationCount::~AllocationCount()
 {
     m_state.counters["allocs"] =
         benchmark::Counter(double(heapAllocations() - m_start), benchmark::Counter::kAvgIterations);
+    m_state.counters["mallocs"] =
+        benchmark::Counter(double(mallocCalls() - m_startMallocs), benchmark::Counter::kAvgIterations);
 }
 
 namespace {

@@ -17,12 +17,16 @@ struct WithApplication {
     WithApplication() { ensureApplication(); }
 };
 
-// Every malloc, calloc, realloc and aligned allocation since the program
-// started, operator new included (it allocates through malloc).
+// Every operator new since the program started: what C++ code allocates.
 long heapAllocations();
 
-// Reports the allocations made between its construction and its end as the
-// counter "allocs", per iteration: build it just before the timed loop.
+// Every malloc, calloc, realloc and aligned allocation since the program
+// started, those of operator new and of Qt's strings and containers with them.
+long mallocCalls();
+
+// Reports what was allocated between its construction and its end, per
+// iteration: operator new calls as the counter "allocs", malloc-family calls
+// as "mallocs". Build it just before the timed loop.
 class AllocationCount {
 public:
     explicit AllocationCount(benchmark::State& state);
@@ -33,6 +37,7 @@ public:
 private:
     benchmark::State& m_state;
     long m_start;
+    long m_startMallocs;
 };
 
 }  // namespace prismela::bench
