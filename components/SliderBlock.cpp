@@ -1,6 +1,7 @@
 #include "SliderBlock.h"
 
 #include "ColourRules.h"
+#include "Faces.h"
 #include "TShape.h"
 
 #include <QSignalBlocker>
@@ -64,9 +65,7 @@ QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geom
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    QFont font(QStringLiteral("Small Fonts"));
-    font.setPixelSize(9);
-    label->setFont(font);
+    label->setFont(faceOf(QStringLiteral("Small Fonts"), 9));
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "TFrmImprime.h"
 
 #include "Centring.h"
+#include "Faces.h"
 #include "TRadioGroup.h"
 
 #include <QPushButton>
@@ -14,10 +15,7 @@ TFrmImprime::TFrmImprime(QWidget* parent)
     setObjectName(QStringLiteral("FrmImprime"));
     setWindowTitle(QStringLiteral("Prismela: impression"));
     setFixedSize(322, 188);
-    QFont face(QStringLiteral("MS Sans Serif"));
-    face.setPixelSize(11);
-    face.setBold(true);
-    setFont(face);
+    setFont(formFace(true));
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);

@@ -1,6 +1,7 @@
 #include "TFrmPatience.h"
 
 #include "Centring.h"
+#include "Faces.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,10 +14,7 @@ TFrmPatience::TFrmPatience(QWidget* parent)
     setObjectName(QStringLiteral("FrmPatience"));
     setWindowTitle(QStringLiteral("Impression"));
     setFixedSize(388, 179);
-    QFont face(QStringLiteral("MS Sans Serif"));
-    face.setPixelSize(11);
-    face.setBold(true);
-    setFont(face);
+    setFont(formFace(true));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -26,10 +24,7 @@ TFrmPatience::TFrmPatience(QWidget* parent)
     Label1 = new QLabel(QStringLiteral("Impression en cours, patience..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(64, 72, 270, 22);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(19);
-    arial.setBold(false);
-    Label1->setFont(arial);
+    Label1->setFont(faceOf(QStringLiteral("Arial"), 19));
     QPalette red = Label1->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label1->setPalette(red);

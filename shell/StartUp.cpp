@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "Faces.h"
 #include "Messages.h"
 #include "Resources.h"
 #include "TForm1.h"
@@ -87,9 +88,7 @@ void prepareApplication(QApplication& app)
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     // Every window and dialog speaks in the forms' face, and no other face is
     // loaded for the text documents that Qt makes before a widget sets its own.
-    QFont formFace(QStringLiteral("MS Sans Serif"));
-    formFace.setPixelSize(11);
-    QApplication::setFont(formFace);
+    QApplication::setFont(formFace());
     QApplication::setWindowIcon(QIcon(Resources::pixmap(QStringLiteral("ICON"))));
 }
 

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "CursorTable.h"
+#include "Faces.h"
 #include "Resources.h"
 #include "TDiscScreen.h"
 #include "TFrmSplash.h"
@@ -55,9 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientSize);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formFace());
 
     buildToolbar();
     buildNotebooks();

@@ -1,5 +1,6 @@
 #include "TFrmSplash.h"
 
+#include "Faces.h"
 #include "Resources.h"
 #include "TLabel3D.h"
 
@@ -18,14 +19,6 @@ const QString TFrmSplash::kVersion = QStringLiteral("Version 2.4 pour Win9.x, NT
 namespace {
 
 constexpr int kFrameLine = 1;
-
-QFont fontOf(const QString& family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QPoint at)
 {
@@ -52,7 +45,7 @@ TFrmSplash::TFrmSplash(QWidget* owner)
 {
     setFixedSize(kClientWidth + 2 * kFrameLine, kClientHeight + 2 * kFrameLine);
     setContentsMargins(kFrameLine, kFrameLine, kFrameLine, kFrameLine);
-    setFont(fontOf(QStringLiteral("Times New Roman"), 13));
+    setFont(faceOf(QStringLiteral("Times New Roman"), 13));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     setPalette(black);
@@ -71,7 +64,7 @@ void TFrmSplash::buildControls()
 
     Label3D1 = new TLabel3D(Panel1);
     Label3D1->setObjectName(QStringLiteral("Label3D1"));
-    Label3D1->setFont(fontOf(QStringLiteral("Arial"), 37, true));
+    Label3D1->setFont(faceOf(QStringLiteral("Arial"), 37, true));
     Label3D1->SetCaption(QStringLiteral("Prismela"));
     // The title keeps its place whatever the installed font measures.
     Label3D1->SetAutoSize(false);
@@ -79,7 +72,7 @@ void TFrmSplash::buildControls()
 
     LabelVersion = new QLabel(Panel1);
     LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
-    LabelVersion->setFont(fontOf(QStringLiteral("Small Fonts"), 8));
+    LabelVersion->setFont(faceOf(QStringLiteral("Small Fonts"), 8));
     LabelVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     auto* icon = new QLabel(Panel1);
