@@ -6,7 +6,6 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
@@ -15,17 +14,20 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
-std::atomic<long> g_mallocs{0};
+// Counted per thread: what the benchmark's thread allocates, not what Qt's
+// pool threads do meanwhile as they start or expire. Plain words set at load,
+// so that reading them never allocates.
+thread_local long t_allocations = 0;
+thread_local long t_mallocs = 0;
 
 void counted()
 {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    ++t_mallocs;
 }
 
 void* counted_new(std::size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -33,7 +35,7 @@ void* counted_new(std::size_t size)
 
 void* counted_new(std::size_t size, std::align_val_t alignment)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     const std::size_t a = std::max(std::size_t(alignment), sizeof(void*));
     if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a))
         return p;
@@ -171,12 +173,12 @@ void ensureApplication()
 
 long heapAllocations()
 {
-    return g_allocations.load(std::memory_order_relaxed);
+    return t_allocations;
 }
 
 long mallocCalls()
 {
-    return g_mallocs.load(std::memory_order_relaxed);
+    return t_mallocs;
 }
 
 AllocationCount::AllocationCount(benchmark::State& state)

@@ -17,10 +17,10 @@ struct WithApplication {
     WithApplication() { ensureApplication(); }
 };
 
-// Every operator new since the program started: what C++ code allocates.
+// Every operator new of this thread since it started: what C++ code allocates.
 long heapAllocations();
 
-// Every malloc, calloc, realloc and aligned allocation since the program
+// Every malloc, calloc, realloc and aligned allocation of this thread since it
 // started, those of operator new and of Qt's strings and containers with them.
 long mallocCalls();
 
