@@ -45,6 +45,9 @@ void BM_DiscDragStep(benchmark::State& state)
 {
     DiscBench b;
     b.screen.MPAddSousMouseDown({Qt::LeftButton, Qt::LeftButton, {}, 110, 110});
+    // The cursor turns to the hand on the first step, as it does when the
+    // pointer first comes over a disc; the steps after it are the drag.
+    b.screen.MPAddSousMouseMove({Qt::NoButton, Qt::LeftButton, {}, 110, 110});
     int step = 0;
     AllocationCount count(state);
     for (auto _ : state) {
