@@ -45,13 +45,15 @@ void BM_DiscDragStep(benchmark::State& state)
 {
     DiscBench b;
     b.screen.MPAddSousMouseDown({Qt::LeftButton, Qt::LeftButton, {}, 110, 110});
-    // The cursor turns to the hand on the first step, as it does when the
+    // The cursor turns to the move cursor on the first step, as it does when the
     // pointer first comes over a disc; the steps after it are the drag.
     b.screen.MPAddSousMouseMove({Qt::NoButton, Qt::LeftButton, {}, 110, 110});
     int step = 0;
     AllocationCount count(state);
     for (auto _ : state) {
-        const int dx = step++ % 100;
+        // Out and back a pixel a step, the pointer always on the disc it drags.
+        const int phase = step++ % 200;
+        const int dx = phase < 100 ? phase : 200 - phase;
         b.screen.MPAddSousMouseMove({Qt::NoButton, Qt::LeftButton, {}, 110 + dx, 110 + dx / 2});
         benchmark::ClobberMemory();
     }
