@@ -56,13 +56,6 @@ std::span<const TColor> standardPalette16()
 
 namespace {
 
-DecodedBmp failure(BmpError error)
-{
-    DecodedBmp out;
-    out.error = error;
-    return out;
-}
-
 // A channel mask of a 32-bit file, accepted when it is one whole byte:
 // the byte's shift, or -1.
 int byteShiftOf(std::uint32_t mask)
@@ -259,19 +252,31 @@ void decodeRows(const Layout& layout, std::span<const std::uint8_t> b, RowAt row
     }
 }
 
+// Every row, top first, one after the other.
+std::vector<std::uint32_t> decodedWords(const Layout& layout, std::span<const std::uint8_t> b)
+{
+    const int width = layout.info.width;
+    // Every word is written: cleared, not filled with a colour.
+    std::vector<std::uint32_t> words(std::size_t(width) * std::size_t(layout.info.height));
+    decodeRows(layout, b, [&](int y) { return words.data() + std::ptrdiff_t(y) * width; });
+    return words;
+}
+
 }  // namespace
+
+BmpError checkBmp(std::span<const std::uint8_t> b)
+{
+    return layoutOf(b).error;
+}
 
 DecodedBmp decodeBmp(std::span<const std::uint8_t> b)
 {
     Layout layout = layoutOf(b);
-    if (layout.error != BmpError::None)
-        return failure(layout.error);
-    const int width = layout.info.width;
-    // Every word is written below: cleared, not filled with a colour.
-    std::vector<std::uint32_t> words(std::size_t(width) * std::size_t(layout.info.height));
-    decodeRows(layout, b, [&](int y) { return words.data() + std::ptrdiff_t(y) * width; });
     DecodedBmp out;
-    out.picture = Picture(width, layout.info.height, std::move(words));
+    out.error = layout.error;
+    if (out.error != BmpError::None)
+        return out;
+    out.picture = Picture(layout.info.width, layout.info.height, decodedWords(layout, b));
     out.info = std::move(layout.info);
     return out;
 }
@@ -293,10 +298,12 @@ BmpError drawBmp(std::span<const std::uint8_t> b, const SurfaceView& target, int
         return BmpError::None;
     }
     // Cut at a side: decoded aside, then its visible part copied.
-    const Picture whole = decodeBmp(b).picture;
-    for (int row = 0; row < whole.height(); ++row)
+    const std::vector<std::uint32_t> words = decodedWords(layout, b);
+    for (int row = 0; row < layout.info.height; ++row) {
+        const std::uint32_t* decoded = words.data() + row * width;
         if (onTarget(row))
-            std::copy(whole.row(row) + (x0 - x), whole.row(row) + (x1 - x), target.row(y + row) + x0);
+            std::copy(decoded + (x0 - x), decoded + (x1 - x), target.row(y + row) + x0);
+    }
     return BmpError::None;
 }
 

@@ -37,6 +37,10 @@ struct DecodedBmp {
 // checked against the bytes there are before anything is allocated.
 DecodedBmp decodeBmp(std::span<const std::uint8_t> bytes);
 
+// The error decodeBmp would give, found from the header and the file's
+// length alone: no pixel is decoded and nothing large is allocated.
+BmpError checkBmp(std::span<const std::uint8_t> bytes);
+
 // Decodes straight onto a surface, the picture's top-left pixel at (x, y),
 // clipped to the surface: the pixels that drawing the decoded picture there
 // leaves, without the picture in between. Nothing is drawn on an error.

@@ -118,13 +118,19 @@ BitmapFile::BitmapFile(const QString& path)
     m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EPlatformError(QStringLiteral("Ne peut lire le fichier %1").arg(shownName));
-    decodeOrThrow(bytesOf(m_bytes), shownName);
+    if (const BmpError error = checkBmp(bytesOf(m_bytes)); error != BmpError::None)
+        throw incorrectBitmap(shownName, error);
 }
 
+// The bytes were found sound when read: neither can fail.
 Picture BitmapFile::picture() const
 {
-    // The same bytes decoded again: they were found sound when read.
     return decodeBmp(bytesOf(m_bytes)).picture;
+}
+
+void BitmapFile::drawOn(Canvas& canvas, int x, int y) const
+{
+    drawBmp(bytesOf(m_bytes), canvas.surface(), x, y);
 }
 
 }  // namespace prismela

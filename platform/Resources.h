@@ -27,6 +27,8 @@ public:
     explicit BitmapFile(const QString& path);
 
     Picture picture() const;
+    // As canvas.Draw(x, y, picture()), with no picture in between.
+    void drawOn(Canvas& canvas, int x, int y) const;
 
 private:
     QByteArray m_bytes;

@@ -150,8 +150,8 @@ void TPeindreScreen::InitImageAPeindre()
     // Drawn when the pupil first opens the page (or it is copied or printed).
     ImageAPeindre->drawWhenNeeded([dessin](Canvas& canvas) {
         // The drawing goes over what was there: a smaller one leaves the rest.
-        canvas.Draw(2, 2, dessin.picture());
-        canvas.Draw(2, 287, Resources::bitmap(QStringLiteral("pots")));
+        dessin.drawOn(canvas, 2, 2);
+        Resources::drawBitmap(canvas, 2, 287, QStringLiteral("pots"));
         canvas.pen.color = clBlack;
         canvas.MoveTo(2, 2);
         canvas.LineTo(478, 2);
@@ -160,7 +160,7 @@ void TPeindreScreen::InitImageAPeindre()
         canvas.LineTo(2, 2);
         canvas.brush.setColor(clSilver);
         canvas.FloodFill(1, 1, clBlack, FillStyle::Border);
-        canvas.Draw(45, HautDuDoigt, Resources::bitmap(QStringLiteral("doigt")));
+        Resources::drawBitmap(canvas, 45, HautDuDoigt, QStringLiteral("doigt"));
         for (int pot = 1; pot <= NbPots; ++pot) {
             const Point graine = GraineDuPot(pot);
             canvas.brush.setColor(CouleursParDefaut[std::size_t(pot - 1)]);

@@ -94,6 +94,7 @@ private slots:
         const Bytes bytes = topFirst ? topDown(picture, bpp, palette) : encodeBmp(picture, bpp, palette);
         const DecodedBmp decoded = decodeBmp(bytes);
         QCOMPARE(decoded.error, BmpError::None);
+        QCOMPARE(checkBmp(bytes), BmpError::None);
         QCOMPARE(decoded.info.bitsPerPixel, bpp);
         QCOMPARE(decoded.info.topDown, topFirst);
         QCOMPARE(decoded.info.palette.size(), bpp <= 8 ? std::size_t(1) << bpp : 0);
@@ -179,6 +180,7 @@ private slots:
         std::copy(bytes.begin(), bytes.end(), exact.get());
         const DecodedBmp decoded = decodeBmp(std::span(exact.get(), bytes.size()));
         QCOMPARE(decoded.error, error);
+        QCOMPARE(checkBmp(std::span(exact.get(), bytes.size())), error);
         QVERIFY(decoded.picture.isEmpty());
     }
 
