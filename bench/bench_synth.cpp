@@ -60,19 +60,23 @@ void BM_DiscDragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DiscDragStep);
 
-// Arg 0: a sweep of the red slider. Arg 1: between 127 and 128, both "50%".
-void BM_DiscSliderChange(benchmark::State& state)
+// Arg 0: a sweep of the slider. Arg 1: between 127 and 128, both "50%".
+void moveSlider(benchmark::State& state, QScrollBar* slider)
 {
-    DiscBench b;
-    QScrollBar* red = b.screen.Sliders.slider(0);
     const bool sameText = state.range(0) == 1;
     int step = 0;
     AllocationCount count(state);
     for (auto _ : state) {
-        red->setValue(sameText ? 127 + step % 2 : sweep(step));
+        slider->setValue(sameText ? 127 + step % 2 : sweep(step));
         ++step;
         benchmark::ClobberMemory();
     }
+}
+
+void BM_DiscSliderChange(benchmark::State& state)
+{
+    DiscBench b;
+    moveSlider(state, b.screen.Sliders.slider(kChannelRed));
 }
 BENCHMARK(BM_DiscSliderChange)->Arg(0)->Arg(1);
 
@@ -104,19 +108,10 @@ void BM_PhosphorFullPaint(benchmark::State& state)
 }
 BENCHMARK(BM_PhosphorFullPaint)->Arg(0)->Arg(1);
 
-// Arg 0: a sweep of the green slider. Arg 1: between 127 and 128, both "50%".
 void BM_PhosphorSliderChange(benchmark::State& state)
 {
     LuminoBench b;
-    QScrollBar* green = b.screen.Sliders.slider(1);
-    const bool sameText = state.range(0) == 1;
-    int step = 0;
-    AllocationCount count(state);
-    for (auto _ : state) {
-        green->setValue(sameText ? 127 + step % 2 : sweep(step));
-        ++step;
-        benchmark::ClobberMemory();
-    }
+    moveSlider(state, b.screen.Sliders.slider(kChannelGreen));
 }
 BENCHMARK(BM_PhosphorSliderChange)->Arg(0)->Arg(1);
 
