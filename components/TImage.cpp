@@ -21,8 +21,9 @@ Picture& TImage::picture()
         m_canvas.setSurface(m_picture.view());
     }
     // Taken out first: a held drawing that reads the picture finds none left.
-    for (const auto& drawing : std::exchange(m_heldDrawings, {}))
-        drawing(m_canvas);
+    if (!m_heldDrawings.empty())
+        for (const auto& drawing : std::exchange(m_heldDrawings, {}))
+            drawing(m_canvas);
     return m_picture;
 }
 
