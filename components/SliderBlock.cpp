@@ -54,6 +54,20 @@ QString percentLabelText(int percent)
 
 }  // namespace
 
+void TSliderBlock::chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after) const
+{
+    QWidget* previous = before;
+    const auto chain = [&previous](QWidget* next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QScrollBar* slider : m_sliders)
+        chain(slider);
+    for (QWidget* next : after)
+        chain(next);
+}
+
 QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* label = new QLabel(percentLabelText(kHighestPercent), parent);

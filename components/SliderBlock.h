@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 namespace prismela {
 
@@ -56,6 +57,9 @@ public:
     // and writes the three labels from where the sliders settled.
     void setPositions(int first, int second, int third);
     void setShapeColours(const std::array<TColor, 3>& colours);
+    // The page's tab order: `before` if there is one, the three sliders,
+    // then `after` in its order.
+    void chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after) const;
 
 private:
     std::array<TShape*, 3> m_shapes{};

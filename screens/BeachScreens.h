@@ -2,7 +2,6 @@
 #include "Canvas.h"
 #include "SliderBlock.h"
 
-#include <initializer_list>
 #include <span>
 
 namespace prismela {
@@ -52,23 +51,6 @@ void refillGroups(Canvas& canvas, std::span<const FillGroup> groups, unsigned tr
         canvas.brush.setColor(colourOf(group));
         for (const Point seed : group.seeds)
             canvas.FloodFill(seed.x, seed.y, clBlack, FillStyle::Border);
-    }
-}
-
-// The side page's tab order; its sliders are tab stops, moved by the keys.
-inline void setTabOrder(const TSliderBlock& sliders, std::initializer_list<QWidget*> rest)
-{
-    QWidget* previous = nullptr;
-    for (int channel = 0; channel < 3; ++channel) {
-        QWidget* slider = sliders.slider(channel);
-        slider->setFocusPolicy(Qt::StrongFocus);
-        if (previous)
-            QWidget::setTabOrder(previous, slider);
-        previous = slider;
-    }
-    for (QWidget* next : rest) {
-        QWidget::setTabOrder(previous, next);
-        previous = next;
     }
 }
 

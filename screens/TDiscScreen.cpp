@@ -2,6 +2,7 @@
 
 #include "ColourRules.h"
 #include "CursorTable.h"
+#include "SidePage.h"
 
 #include <QVBoxLayout>
 
@@ -44,10 +45,7 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(Panel1);
 
-    Memo1 = new TMemo(Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(13, 221, 128, 153);
-    Memo1->SetText(QStringLiteral("Memo1"));
+    Memo1 = explanationMemo(Panel1, QStringLiteral("Memo1"));
     UnSB = new QScrollBar(Qt::Horizontal, Panel1);
     UnSB->setObjectName(QStringLiteral("UnSB"));
     UnSB->setGeometry(112, 192, 9, 9);
@@ -55,11 +53,7 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     UnSB->hide();
     Sliders.onChange = [this](QScrollBar* sender) { SBRChange(sender); };
 
-    QWidget::setTabOrder(Sliders.slider(kChannelRed), Sliders.slider(kChannelGreen));
-    QWidget::setTabOrder(Sliders.slider(kChannelGreen), Sliders.slider(kChannelBlue));
-    QWidget::setTabOrder(Sliders.slider(kChannelBlue), Memo1);
-    QWidget::setTabOrder(Memo1, Sliders.coupling());
-    QWidget::setTabOrder(Sliders.coupling(), UnSB);
+    Sliders.chainTabOrder(nullptr, {Memo1, Sliders.coupling(), UnSB});
 }
 
 TDiscScreen::Disc TDiscScreen::disc(int numDisque)

@@ -1,6 +1,7 @@
 #include "TLuminoScreen.h"
 
 #include "ColourRules.h"
+#include "SidePage.h"
 
 #include <cmath>
 
@@ -84,18 +85,12 @@ TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage)
     MPLumino->SetColor(clBlack);
     MPLumino->SetCaption(QStringLiteral("MPLumino"));
     MPLumino->OnPaint = [this] { MPLuminoPaint(); };
-    MemoE3 = new TMemo(sidePage);
-    MemoE3->setObjectName(QStringLiteral("MemoE3"));
-    MemoE3->setGeometry(13, 221, 128, 153);
-    MemoE3->SetText(QStringLiteral("Memo1"));
+    MemoE3 = explanationMemo(sidePage, QStringLiteral("MemoE3"));
     // This page's blue label is spelt so, unlike its neighbours.
     Sliders.label(kChannelBlue)->setObjectName(QStringLiteral("LBlBE3"));
     Sliders.onChange = [this](QScrollBar* sender) { SBRE3Change(sender); };
 
-    QWidget::setTabOrder(MemoE3, Sliders.slider(kChannelRed));
-    QWidget::setTabOrder(Sliders.slider(kChannelRed), Sliders.slider(kChannelGreen));
-    QWidget::setTabOrder(Sliders.slider(kChannelGreen), Sliders.slider(kChannelBlue));
-    QWidget::setTabOrder(Sliders.slider(kChannelBlue), Sliders.coupling());
+    Sliders.chainTabOrder(MemoE3, {Sliders.coupling()});
 }
 
 std::array<int, 3> TLuminoScreen::positions() const

@@ -2,6 +2,7 @@
 
 #include "BeachScreens.h"
 #include "Resources.h"
+#include "SidePage.h"
 
 namespace prismela {
 
@@ -39,12 +40,9 @@ TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const 
     MPPlageAdd->setGeometry(40, 72, 185, 121);
     MPPlageAdd->SetCaption(QStringLiteral("MPPlageAdd"));
     MPPlageAdd->OnPaint = [this] { MPPLageAddPaint(); };
-    MemoE2 = new TMemo(sidePage);
-    MemoE2->setObjectName(QStringLiteral("MemoE2"));
-    MemoE2->setGeometry(13, 221, 128, 153);
-    MemoE2->SetText(QStringLiteral("Memo1"));
+    MemoE2 = explanationMemo(sidePage, QStringLiteral("MemoE2"));
     Sliders.onChange = [this](QScrollBar* sender) { SBRE2Change(sender); };
-    setTabOrder(Sliders, {Sliders.coupling(), MemoE2});
+    Sliders.chainTabOrder(nullptr, {Sliders.coupling(), MemoE2});
 }
 
 void TPlageAddScreen::MPPLageAddPaint()

@@ -2,6 +2,7 @@
 
 #include "BeachScreens.h"
 #include "Resources.h"
+#include "SidePage.h"
 
 namespace prismela {
 
@@ -44,16 +45,13 @@ TPlageSousScreen::TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage)
     MPPlageSous->setGeometry(0, 0, 480, 385);
     MPPlageSous->SetCaption(QStringLiteral("MPPlageSous"));
     MPPlageSous->OnPaint = [this] { MPPlageSousPaint(); };
-    MemoE5 = new TMemo(sidePage);
-    MemoE5->setObjectName(QStringLiteral("MemoE5"));
-    MemoE5->setGeometry(13, 221, 128, 153);
-    MemoE5->SetText(QStringLiteral("Memo1"));
+    MemoE5 = explanationMemo(sidePage, QStringLiteral("MemoE5"));
     UnSBE5 = new QScrollBar(Qt::Horizontal, sidePage);
     UnSBE5->setObjectName(QStringLiteral("UnSBE5"));
     UnSBE5->setGeometry(112, 192, 9, 9);
     UnSBE5->hide();
     Sliders.onChange = [this](QScrollBar* sender) { SBRE5Change(sender); };
-    setTabOrder(Sliders, {Sliders.coupling(), MemoE5, UnSBE5});
+    Sliders.chainTabOrder(nullptr, {Sliders.coupling(), MemoE5, UnSBE5});
 }
 
 void TPlageSousScreen::MPPlageSousPaint()

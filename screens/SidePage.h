@@ -1,0 +1,17 @@
+#pragma once
+#include "TMemo.h"
+
+namespace prismela {
+
+// The explanatory memo, at the same place on every side page that has one.
+// It holds its design-time text until the screen's own is shown.
+inline TMemo* explanationMemo(QWidget* page, const QString& name)
+{
+    auto* memo = new TMemo(page);
+    memo->setObjectName(name);
+    memo->setGeometry(13, 221, 128, 153);
+    memo->SetText(QStringLiteral("Memo1"));
+    return memo;
+}
+
+}  // namespace prismela
