@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <QtEndian>
 
 namespace prismela {
 
@@ -55,46 +57,62 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
 }
 
-// The bytes of an embedded bitmap, read where they lie in the executable
-// when it is stored uncompressed, as ours are; a compressed one is unpacked
-// into 'unpacked', which must outlive the bytes.
-std::span<const std::uint8_t> bitmapBytes(const QString& name, QByteArray& unpacked)
+// The bytes of an embedded picture, read where they lie in the executable
+// when it is stored as it is. A packed one is unpacked at its first use and
+// kept: a screen draws its picture at every repaint, and unpacking it each
+// time would cost more than the drawing.
+std::span<const std::uint8_t> resourceBytes(const QString& name, const char* suffix)
 {
-    const QResource resource(resourcePath(name, ".bmp"));
+    const QResource resource(resourcePath(name, suffix));
     if (!resource.isValid())
         throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         return {resource.data(), std::size_t(resource.size())};
-    unpacked = resource.uncompressedData();
-    return bytesOf(unpacked);
+    // Drawn from the GUI thread only.
+    static QHash<QString, QByteArray> unpacked;
+    auto kept = unpacked.constFind(resource.absoluteFilePath());
+    if (kept == unpacked.constEnd())
+        kept = unpacked.insert(resource.absoluteFilePath(), resource.uncompressedData());
+    return bytesOf(*kept);
 }
 
 }  // namespace
 
+QImage glyphImage(std::span<const std::uint8_t> bytes)
+{
+    constexpr std::size_t kHeader = 8;
+    constexpr quint32 kLargestSide = 1024;
+    if (bytes.size() < kHeader)
+        return {};
+    const quint32 width = qFromLittleEndian<quint32>(bytes.data());
+    const quint32 height = qFromLittleEndian<quint32>(bytes.data() + 4);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+        bytes.size() != kHeader + std::size_t(width) * height * 4)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        qFromLittleEndian<quint32>(bytes.data() + kHeader + std::size_t(y) * width * 4, width, image.scanLine(y));
+    return image;
+}
+
 Picture Resources::bitmap(const QString& name)
 {
-    QByteArray unpacked;
-    return decodeOrThrow(bitmapBytes(name, unpacked), name);
+    return decodeOrThrow(resourceBytes(name, ".bmp"), name);
 }
 
 void Resources::drawBitmap(Canvas& canvas, int x, int y, const QString& name)
 {
-    QByteArray unpacked;
-    const BmpError error = drawBmp(bitmapBytes(name, unpacked), canvas.surface(), x, y);
+    const BmpError error = drawBmp(resourceBytes(name, ".bmp"), canvas.surface(), x, y);
     if (error != BmpError::None)
         throw incorrectBitmap(name, error);
 }
 
 QPixmap Resources::pixmap(const QString& name)
 {
-    // With the format named and no guessing, Qt reads it with its own PNG
-    // reader instead of loading every image plugin to ask each one.
-    QImageReader reader(resourcePath(name, ".png"), "PNG");
-    reader.setAutoDetectImageFormat(false);
-    const QPixmap pixmap = QPixmap::fromImage(reader.read());
-    if (pixmap.isNull())
-        throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
-    return pixmap;
+    QImage image = glyphImage(resourceBytes(name, ".argb"));
+    if (image.isNull())
+        throw EPlatformError(QStringLiteral("Ressource illisible : %1").arg(name));
+    return QPixmap::fromImage(std::move(image));
 }
 
 QCursor Resources::cursor(const QString& name)

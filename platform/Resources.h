@@ -3,7 +3,11 @@
 
 #include <QByteArray>
 #include <QCursor>
+#include <QImage>
 #include <QString>
+
+#include <cstdint>
+#include <span>
 
 namespace prismela {
 
@@ -15,8 +19,13 @@ Picture bitmap(const QString& name);
 // Draws one straight onto the canvas, as Draw(x, y, bitmap(name)) would.
 void drawBitmap(Canvas& canvas, int x, int y, const QString& name);
 QCursor cursor(const QString& name);
-QPixmap pixmap(const QString& name);  // glyphs, icon, about picture (PNG)
+QPixmap pixmap(const QString& name);  // glyphs, icon, about picture, cursors
 }  // namespace Resources
+
+// A glyph file: its width and height, two little-endian 32-bit words, then
+// its premultiplied ARGB words, row after row from the top, with nothing to
+// unpack. A null image when the bytes are not one.
+QImage glyphImage(std::span<const std::uint8_t> bytes);
 
 // A bitmap file read and checked, kept in its file form until it is drawn:
 // a one-bit drawing weighs an eighth of a byte a pixel there, not four.

@@ -3,6 +3,7 @@
 // every pixel black, white or transparent.
 #include "Pictures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -588,6 +589,26 @@ QImage pinceau()
     return image;
 }
 
+// A glyph file: width and height as two little-endian 32-bit words, then the
+// premultiplied ARGB words of the rows from the top, so that the program
+// copies it into a pixmap as it stands, with nothing to unpack.
+bool writeGlyph(const QImage& glyph, const QString& path)
+{
+    const QImage pixels = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes;
+    const auto append = [&bytes](quint32 word) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char(word >> shift));
+    };
+    append(quint32(pixels.width()));
+    append(quint32(pixels.height()));
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            append(reinterpret_cast<const QRgb*>(pixels.constScanLine(y))[x]);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 bool writeGlyphs(const QString& directory)
@@ -610,7 +631,7 @@ bool writeGlyphs(const QString& directory)
         {"PINCEAU", pinceau},
     }};
     for (const auto& [name, draw] : glyphs)
-        if (!draw().save(directory + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")))
+        if (!writeGlyph(draw(), directory + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".argb")))
             return false;
     return true;
 }
