@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace prismela {
 
@@ -39,26 +37,12 @@ private:
     TFrmPatience& m_notice;
 };
 
-EPlatformError cannotPrintOn(const QPrinter& printer)
+EPlatformError cannotPrintOn(const Printer& printer)
 {
-    const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    return EPlatformError(QStringLiteral("Impossible d'imprimer sur « %1 »").arg(name));
-}
-
-// The usable width: a printer draws from the corner of its printable area, and
-// that area's width is what the margins and the picture are shares of.
-int usablePageWidth(const QPrinter& printer)
-{
-    return printer.pageLayout().paintRectPixels(printer.resolution()).width();
+    return EPlatformError(QStringLiteral("Impossible d'imprimer sur « %1 »").arg(printer.name()));
 }
 
 }  // namespace
-
-bool runPrintDialog(QPrinter& printer)
-{
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
-}
 
 TOutput::TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant)
     : m_surfaces(surfaces), m_ecranCourant(std::move(ecranCourant))
@@ -67,17 +51,17 @@ TOutput::TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant)
 
 TOutput::~TOutput() = default;
 
-QPrinter& TOutput::printer()
+Printer& TOutput::printer()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer = openPrinter();
     return *m_printer;
 }
 
 void TOutput::SPPrintClick()
 {
-    QPrinter& target = printer();
-    if (!m_printDialog(target))
+    Printer& target = printer();
+    if (!target.choose(m_printDialog))
         return;
     if (FrmImprime->exec() != QDialog::Accepted)
         return;
@@ -87,14 +71,14 @@ void TOutput::SPPrintClick()
 
     // Captured before the document opens: an error here leaves no document half made.
     const QImage capture = capturePourImpression(m_surfaces, m_ecranCourant());
-    const PrintPlacement at = placeOnPage(usablePageWidth(target), factor, capture.width(), capture.height());
+    const PrintPlacement at = placeOnPage(target.usablePageWidth(), factor, capture.width(), capture.height());
 
-    QPainter painter;
-    if (!painter.begin(&target))
+    QPainter* painter = target.beginDocument();
+    if (!painter)
         throw cannotPrintOn(target);
-    ImprimeBitmap(painter, at.margin, at.margin, at.width, at.height, capture);
+    ImprimeBitmap(*painter, at.margin, at.margin, at.width, at.height, capture);
     const NoticeWhilePrinting notice(*FrmPatience);
-    if (!painter.end() || target.printerState() == QPrinter::Error)
+    if (!target.endDocument())
         throw cannotPrintOn(target);
 }
 

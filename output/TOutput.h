@@ -1,11 +1,10 @@
 #pragma once
+#include "Printer.h"
 #include "TImage.h"
 #include "TMyPanel.h"
 
 #include <functional>
 #include <memory>
-
-class QPrinter;
 
 namespace prismela {
 
@@ -26,11 +25,6 @@ struct ScreenSurfaces {
     TImage* ImageNuancier = nullptr;
 };
 
-// Lets the pupil choose the printer and its settings; false when cancelled.
-using PrintDialog = std::function<bool(QPrinter&)>;
-// The print dialog of the platform, opened over the active window.
-bool runPrintDialog(QPrinter& printer);
-
 // Printing the current screen and copying it to the clipboard.
 class TOutput {
 public:
@@ -41,17 +35,17 @@ public:
     void SPPrintClick();
     void SBClipBoardClick();
 
-    // Tests answer the print dialog themselves.
+    // Tests answer the print dialog themselves; none is the platform's.
     void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
 
 private:
-    QPrinter& printer();
+    Printer& printer();
 
     ScreenSurfaces m_surfaces;
     std::function<int()> m_ecranCourant;
-    PrintDialog m_printDialog = runPrintDialog;
-    // Kept from one print to the next, and with it the pupil's printer choice.
-    std::unique_ptr<QPrinter> m_printer;
+    PrintDialog m_printDialog;
+    // Made at the first print and kept, and with it the pupil's printer choice.
+    std::unique_ptr<Printer> m_printer;
 };
 
 }  // namespace prismela
