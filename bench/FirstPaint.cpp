@@ -1,9 +1,17 @@
 #include "FirstPaint.h"
 
+#include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
 
 namespace prismela::bench {
 
@@ -60,6 +68,84 @@ QWidget& lastPlainWidget(QMainWindow& window)
 {
     const QList<QWidget*> plain = window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     return plain.isEmpty() ? *window.centralWidget() : *plain.back();
+}
+
+namespace {
+
+// The first class of the model's that is Qt's own, not the program's.
+QByteArray qtClassOf(const QWidget& widget)
+{
+    const QMetaObject* meta = widget.metaObject();
+    while (meta->superClass() && QByteArrayView(meta->className()).startsWith("prismela::"))
+        meta = meta->superClass();
+    return meta->className();
+}
+
+QWidget* replicaOf(const QWidget& model, QWidget* parent)
+{
+    const QByteArray qtClass = qtClassOf(model);
+    QWidget* copy = nullptr;
+    if (const auto* button = qobject_cast<const QToolButton*>(&model); button && qtClass == "QToolButton") {
+        auto* tool = new QToolButton(parent);
+        tool->setIcon(button->icon());
+        tool->setIconSize(button->iconSize());
+        tool->setCheckable(button->isCheckable());
+        tool->setChecked(button->isChecked());
+        copy = tool;
+    } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&model)) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setVerticalScrollBarPolicy(memo->verticalScrollBarPolicy());
+        edit->setPlainText(memo->toPlainText());
+        copy = edit;
+    } else if (const auto* slider = qobject_cast<const QScrollBar*>(&model)) {
+        auto* bar = new QScrollBar(slider->orientation(), parent);
+        bar->setRange(slider->minimum(), slider->maximum());
+        bar->setValue(slider->value());
+        copy = bar;
+    } else if (const auto* label = qobject_cast<const QLabel*>(&model); label && qtClass == "QLabel") {
+        auto* text = new QLabel(label->text(), parent);
+        text->setAlignment(label->alignment());
+        text->setAutoFillBackground(label->autoFillBackground());
+        copy = text;
+    } else if (const auto* check = qobject_cast<const QCheckBox*>(&model)) {
+        copy = new QCheckBox(check->text(), parent);
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(&model)) {
+        copy = new QRadioButton(radio->text(), parent);
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(&model)) {
+        copy = new QGroupBox(group->title(), parent);
+    } else if (const auto* frame = qobject_cast<const QFrame*>(&model); frame && qtClass == "QFrame") {
+        auto* plain = new QFrame(parent);
+        plain->setFrameStyle(frame->frameStyle());
+        copy = plain;
+    } else {
+        copy = new QWidget(parent);
+    }
+    if (model.testAttribute(Qt::WA_SetFont))
+        copy->setFont(model.font());
+    if (model.testAttribute(Qt::WA_SetPalette))
+        copy->setPalette(model.palette());
+    copy->setGeometry(model.geometry());
+    copy->setVisible(!model.isHidden());
+    // A scroll area makes its viewport and scroll bars itself.
+    if (!qobject_cast<const QAbstractScrollArea*>(&model))
+        for (const QWidget* child : model.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            replicaOf(*child, copy);
+    return copy;
+}
+
+}  // namespace
+
+std::unique_ptr<QWidget> qtReplica(const QWidget& model)
+{
+    std::unique_ptr<QWidget> window(replicaOf(model, nullptr));
+    window->setVisible(false);
+    return window;
+}
+
+QWidget& lastReplicaWidget(QWidget& replica)
+{
+    const QList<QWidget*> children = replica.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return children.isEmpty() ? replica : *children.back();
 }
 
 long peakResidentKiB()

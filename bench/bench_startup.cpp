@@ -34,17 +34,27 @@ void destroyUntimed(benchmark::State& state, std::unique_ptr<Window>& window)
     state.ResumeTiming();
 }
 
+// Builds a window with `build` and shows it until the widget that `watched`
+// picks in it is first painted, each iteration; destroys it untimed.
+template <typename Build, typename Watched>
+void timeToFirstPaint(benchmark::State& state, Build build, Watched watched)
+{
+    for (auto _ : state) {
+        auto window = build();
+        if (!showUntilPainted(*window, watched(*window))) {
+            state.SkipWithError("the window was never painted");
+            return;
+        }
+        destroyUntimed(state, window);
+    }
+}
+
 void BM_StartUpToFirstPaint(benchmark::State& state)
 {
     ensureApplication();
-    for (auto _ : state) {
-        auto form = std::make_unique<TForm1>();
-        if (!showUntilPainted(*form, *form->Disques->MPAddSous)) {
-            state.SkipWithError("the disc panel was never painted");
-            return;
-        }
-        destroyUntimed(state, form);
-    }
+    timeToFirstPaint(
+        state, [] { return std::make_unique<TForm1>(); },
+        [](TForm1& form) -> QWidget& { return *form.Disques->MPAddSous; });
     state.counters["widgets"] = mainWindowWidgets();
 }
 BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
@@ -53,17 +63,26 @@ void BM_StartUpFloor(benchmark::State& state)
 {
     ensureApplication();
     const int widgets = mainWindowWidgets();
-    for (auto _ : state) {
-        auto window = floorWindow(widgets);
-        if (!showUntilPainted(*window, lastPlainWidget(*window))) {
-            state.SkipWithError("the floor window was never painted");
-            return;
-        }
-        destroyUntimed(state, window);
-    }
+    timeToFirstPaint(state, [widgets] { return floorWindow(widgets); }, lastPlainWidget);
     state.counters["widgets"] = widgets;
 }
 BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond);
+
+// The same window of Qt's widgets alone, copied from a main window that was
+// shown once and hidden: with the texts and pages of its first paint.
+void BM_StartUpQtReplica(benchmark::State& state)
+{
+    ensureApplication();
+    TForm1 model;
+    if (!showUntilPainted(model, *model.Disques->MPAddSous)) {
+        state.SkipWithError("the main window was never painted");
+        return;
+    }
+    model.hide();
+    timeToFirstPaint(state, [&model] { return qtReplica(model); }, lastReplicaWidget);
+    state.counters["widgets"] = mainWindowWidgets();
+}
+BENCHMARK(BM_StartUpQtReplica)->Unit(benchmark::kMillisecond);
 
 // Runs a probe, which prints its peak resident set in KiB once painted.
 void reportPeak(benchmark::State& state, const QString& probe, const QStringList& arguments)
