@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace prismela {
 
@@ -76,8 +77,12 @@ void TOutput::SPPrintClick()
     QPainter* painter = target.beginDocument();
     if (!painter)
         throw cannotPrintOn(target);
+    // The printer is kept: however the drawing ends, its document is closed,
+    // or the next print could not open one.
+    auto closeOnThrow = qScopeGuard([&target] { target.endDocument(); });
     ImprimeBitmap(*painter, at.margin, at.margin, at.width, at.height, capture);
     const NoticeWhilePrinting notice(*FrmPatience);
+    closeOnThrow.dismiss();
     if (!target.endDocument())
         throw cannotPrintOn(target);
 }
