@@ -72,20 +72,12 @@ QWidget& lastPlainWidget(QMainWindow& window)
 
 namespace {
 
-// The first class of the model's that is Qt's own, not the program's.
-QByteArray qtClassOf(const QWidget& widget)
-{
-    const QMetaObject* meta = widget.metaObject();
-    while (meta->superClass() && QByteArrayView(meta->className()).startsWith("prismela::"))
-        meta = meta->superClass();
-    return meta->className();
-}
-
+// The program's own widgets become the Qt class they are built on; one built
+// straight on QWidget becomes a plain widget.
 QWidget* replicaOf(const QWidget& model, QWidget* parent)
 {
-    const QByteArray qtClass = qtClassOf(model);
     QWidget* copy = nullptr;
-    if (const auto* button = qobject_cast<const QToolButton*>(&model); button && qtClass == "QToolButton") {
+    if (const auto* button = qobject_cast<const QToolButton*>(&model)) {
         auto* tool = new QToolButton(parent);
         tool->setIcon(button->icon());
         tool->setIconSize(button->iconSize());
@@ -102,7 +94,7 @@ QWidget* replicaOf(const QWidget& model, QWidget* parent)
         bar->setRange(slider->minimum(), slider->maximum());
         bar->setValue(slider->value());
         copy = bar;
-    } else if (const auto* label = qobject_cast<const QLabel*>(&model); label && qtClass == "QLabel") {
+    } else if (const auto* label = qobject_cast<const QLabel*>(&model)) {
         auto* text = new QLabel(label->text(), parent);
         text->setAlignment(label->alignment());
         text->setAutoFillBackground(label->autoFillBackground());
@@ -113,7 +105,7 @@ QWidget* replicaOf(const QWidget& model, QWidget* parent)
         copy = new QRadioButton(radio->text(), parent);
     } else if (const auto* group = qobject_cast<const QGroupBox*>(&model)) {
         copy = new QGroupBox(group->title(), parent);
-    } else if (const auto* frame = qobject_cast<const QFrame*>(&model); frame && qtClass == "QFrame") {
+    } else if (const auto* frame = qobject_cast<const QFrame*>(&model)) {
         auto* plain = new QFrame(parent);
         plain->setFrameStyle(frame->frameStyle());
         copy = plain;
