@@ -70,9 +70,10 @@ std::span<const std::uint8_t> resourceBytes(const QString& name, const char* suf
         return {resource.data(), std::size_t(resource.size())};
     // Drawn from the GUI thread only.
     static QHash<QString, QByteArray> unpacked;
-    auto kept = unpacked.constFind(resource.absoluteFilePath());
+    const QString path = resource.absoluteFilePath();
+    auto kept = unpacked.constFind(path);
     if (kept == unpacked.constEnd())
-        kept = unpacked.insert(resource.absoluteFilePath(), resource.uncompressedData());
+        kept = unpacked.insert(path, resource.uncompressedData());
     return bytesOf(*kept);
 }
 
