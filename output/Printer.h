@@ -1,7 +1,5 @@
 #pragma once
-// The printer comes from a library of its own, which the program opens at
-// the first print: Qt's printing support, some 300 KB of memory once loaded,
-// then costs nothing to the many sessions that never print.
+// What printing asks of a printer, so that the tests can stand in for one.
 #include <QString>
 
 #include <functional>
@@ -34,11 +32,7 @@ public:
     virtual bool endDocument() = 0;
 };
 
-// Opens the printing library, at its first call only. Raises EPlatformError
-// when it cannot be opened.
+// A printer of Qt's printing support, in the high resolution.
 std::unique_ptr<Printer> openPrinter();
 
 }  // namespace prismela
-
-// What the printing library gives: a new printer, owned by the caller.
-extern "C" prismela::Printer* prismelaNewPrinter();

@@ -98,6 +98,15 @@ QImage additif(int size)
     return image;
 }
 
+}  // namespace
+
+QImage drawIcon(int size)
+{
+    return additif(size);
+}
+
+namespace {
+
 QImage soustractif()
 {
     QImage image = blank(kGlyph, kGlyph);

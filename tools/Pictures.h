@@ -1,6 +1,7 @@
 #pragma once
 #include "Picture.h"
 
+#include <QImage>
 #include <QString>
 
 namespace prismela::pictures {
@@ -18,5 +19,11 @@ Picture drawClown();     // 477 x 286, black and white
 // ICON.argb, DEPLACER.argb...).
 // False when a file cannot be written.
 bool writeGlyphs(const QString& directory);
+
+// The program's icon, the three discs of light, size x size pixels.
+QImage drawIcon(int size);
+// The icon at each size of the desktop's icon theme, as
+// SIZExSIZE/apps/prismela.png under `directory`. False when one cannot be written.
+bool writeHicolorIcons(const QString& directory);
 
 }  // namespace prismela::pictures

@@ -1,5 +1,6 @@
 // Draws every picture of the program into the folder given on the command
-// line; the build embeds them or copies them beside the executable.
+// line; the build embeds them or copies them beside the executable. With
+// --hicolor it draws the icons that the package gives the desktop's menus.
 #include "Bmp.h"
 #include "Pictures.h"
 
@@ -30,15 +31,18 @@ bool write(const QString& path, const std::vector<std::uint8_t>& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: picturegen DIRECTORY\n");
+    const bool hicolor = argc == 3 && qstrcmp(argv[1], "--hicolor") == 0;
+    if (argc != 2 && !hicolor) {
+        std::fprintf(stderr, "usage: picturegen [--hicolor] DIRECTORY\n");
         return 2;
     }
     // Text and antialiased glyphs need a GUI application, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const QString dir = QString::fromLocal8Bit(argv[argc - 1]);
     QDir().mkpath(dir);
+    if (hicolor)
+        return pictures::writeHicolorIcons(dir) ? 0 : 1;
     const auto palette16 = standardPalette16();
     bool ok = write(dir + "/PLAGEADD.bmp", encodeBmp(pictures::drawPlageAdd(), 4, palette16)) &&
               write(dir + "/PLAGESOU.bmp", encodeBmp(pictures::drawPlageSou(), 1, kBlackWhite)) &&

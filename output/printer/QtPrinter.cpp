@@ -1,5 +1,5 @@
-// The printing library: a printer of Qt's printing support, in the high
-// resolution, behind the program's interface.
+// A printer of Qt's printing support, in the high resolution, behind the
+// program's interface.
 #include "Printer.h"
 
 #include <QApplication>
@@ -46,9 +46,9 @@ private:
 
 }  // namespace
 
-}  // namespace prismela
-
-extern "C" Q_DECL_EXPORT prismela::Printer* prismelaNewPrinter()
+std::unique_ptr<Printer> openPrinter()
 {
-    return new prismela::QtPrinter;
+    return std::make_unique<QtPrinter>();
 }
+
+}  // namespace prismela

@@ -1,10 +1,8 @@
-// The two forms of printing as they open, and the printer behind them.
-#include "Printer.h"
+// The two forms of printing as they open.
 #include "TFrmImprime.h"
 #include "TFrmPatience.h"
 #include "TRadioGroup.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -52,23 +50,6 @@ private slots:
         const TFrmImprime dialog;
         QCOMPARE(dialog.RGTaille->ItemIndex(), 0);
         QVERIFY(dialog.BitBtn1->isDefault());
-    }
-
-    // Qt's printing support is not in the process until the first print
-    // asks for a printer; the program must not link it again by mistake.
-    void printingSupportComesWithTheFirstPrinter()
-    {
-        QVERIFY(!printingSupportLoaded());
-        const std::unique_ptr<Printer> printer = openPrinter();
-        QVERIFY(printer);
-        QVERIFY(printingSupportLoaded());
-    }
-
-private:
-    static bool printingSupportLoaded()
-    {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
     }
 };
 
