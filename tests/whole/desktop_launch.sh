@@ -11,7 +11,7 @@ set -euo pipefail
 entry=$1
 program=${2:-}
 queue=PrismelaPDF
-for tool in xvfb-run gio xdotool xclip import compare convert pdfinfo pdftoppm lpstat; do
+for tool in xvfb-run gio xdotool xprop xclip import compare convert pdfinfo pdftoppm lpstat; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 lpstat -p "$queue" >/dev/null 2>&1 || { echo "SKIP: no CUPS queue $queue (tests/output/cups-setup.sh makes it)"; exit 77; }
@@ -51,6 +51,10 @@ done
 [ -n "$window" ] || { echo "FAIL: no main window after launching $entry"; exit 1; }
 pid=$(xdotool getwindowpid "$window")
 [ "$(readlink -f "/proc/$pid/exe")" = "$binary" ] || fail "the window belongs to $(readlink -f "/proc/$pid/exe"), not $binary"
+# The desktop tells the program's windows by their class.
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+wanted=$(sed -n 's/^StartupWMClass=//p' "$launcher")
+[ "$class" = "$wanted" ] || fail "the window's class is $class, the entry's StartupWMClass $wanted"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the client area
 
