@@ -20,13 +20,8 @@ work=$(mktemp -d)
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# The main window comes after the four-second banner.
-window=
-for _ in $(seq 1 60); do
-  window=$(xdotool search --onlyvisible --name '^Prismela$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.5
-done
-[ -n "$window" ] || { echo "FAIL: the main window did not appear"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
+window=$(main_window_id) || { echo "FAIL: the main window did not appear"; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the client area
 

@@ -43,12 +43,8 @@ fi
 binary=$(readlink -f "$(command -v "$(command_of "$launcher")")")
 gio launch "$launcher"
 
-window=
-for _ in $(seq 1 60); do
-  window=$(xdotool search --onlyvisible --name '^Prismela$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.5
-done
-[ -n "$window" ] || { echo "FAIL: no main window after launching $entry"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
+window=$(main_window_id) || { echo "FAIL: no main window after launching $entry"; exit 1; }
 pid=$(xdotool getwindowpid "$window")
 [ "$(readlink -f "/proc/$pid/exe")" = "$binary" ] || fail "the window belongs to $(readlink -f "/proc/$pid/exe"), not $binary"
 # The desktop tells the program's windows by their class.
