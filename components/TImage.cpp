@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include "Handler.h"
 #include "QtSurface.h"
 
 #include <QPainter>
@@ -50,7 +51,7 @@ void TImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!m_heldDrawings.empty())
-        picture();
+        runHandler([this] { picture(); });
     if (m_picture.isEmpty()) {
         painter.fillRect(rect(), palette().window());
         return;
@@ -67,13 +68,13 @@ void TImage::paintEvent(QPaintEvent*)
 void TImage::mousePressEvent(QMouseEvent* e)
 {
     if (OnMouseDown)
-        OnMouseDown(mouseOf(e));
+        runHandler([&] { OnMouseDown(mouseOf(e)); });
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* e)
 {
     if (OnMouseMove)
-        OnMouseMove(mouseOf(e));
+        runHandler([&] { OnMouseMove(mouseOf(e)); });
 }
 
 }  // namespace prismela

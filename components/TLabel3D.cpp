@@ -1,5 +1,7 @@
 #include "TLabel3D.h"
 
+#include "Handler.h"
+
 #include <QPainter>
 
 namespace prismela {
@@ -176,15 +178,17 @@ void TLabel3D::mousePressEvent(QMouseEvent* e)
     const TMouse m = mouseOf(e);
     if (m.button == Qt::LeftButton)
         m_clickPending = true;
-    press(m);
+    runHandler([&] { press(m); });
 }
 
 void TLabel3D::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // The second press of a double click raises no click of its own on release.
-    if (OnDblClick)
-        OnDblClick();
-    press(mouseOf(e));
+    runHandler([&] {
+        if (OnDblClick)
+            OnDblClick();
+        press(mouseOf(e));
+    });
 }
 
 void TLabel3D::mouseMoveEvent(QMouseEvent* e)
@@ -193,7 +197,7 @@ void TLabel3D::mouseMoveEvent(QMouseEvent* e)
     if (m_asButton)
         buttonMove(m);
     else if (OnMouseMove)
-        OnMouseMove(m);
+        runHandler([&] { OnMouseMove(m); });
 }
 
 void TLabel3D::mouseReleaseEvent(QMouseEvent* e)
@@ -203,12 +207,14 @@ void TLabel3D::mouseReleaseEvent(QMouseEvent* e)
     const bool click = m.button == Qt::LeftButton && m_clickPending && rect().contains(m.x, m.y);
     if (m.button == Qt::LeftButton)
         m_clickPending = false;
-    if (click && OnClick)
-        OnClick();
-    if (m_asButton)
-        buttonUp(m);
-    else if (OnMouseUp)
-        OnMouseUp(m);
+    runHandler([&] {
+        if (click && OnClick)
+            OnClick();
+        if (m_asButton)
+            buttonUp(m);
+        else if (OnMouseUp)
+            OnMouseUp(m);
+    });
 }
 
 }  // namespace prismela

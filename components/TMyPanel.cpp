@@ -1,5 +1,6 @@
 #include "TMyPanel.h"
 
+#include "Handler.h"
 #include "QtSurface.h"
 
 #include <QPainter>
@@ -119,7 +120,7 @@ void TMyPanel::writeCaption()
 void TMyPanel::paintEvent(QPaintEvent*)
 {
     if (m_needsRepaint)
-        Repaint();
+        runHandler([this] { Repaint(); });
     QPainter painter(this);
     // Each surface pixel becomes a block of device pixels, never blurred.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -146,11 +147,11 @@ bool TMyPanel::event(QEvent* e)
         auto* m = static_cast<TMessageEvent*>(e);
         m->message.Result = 0;
         if (const TWMUserEvent& handler = OnWMUser[std::size_t(type - kFirstUserMessage)])
-            handler(m->message);
+            runHandler([&] { handler(m->message); });
         return true;
     }
     if (type == mouseTrackMessage() && OnWMMouseTrack) {
-        OnWMMouseTrack(static_cast<TMessageEvent*>(e)->message);
+        runHandler([&] { OnWMMouseTrack(static_cast<TMessageEvent*>(e)->message); });
         return true;
     }
     return QWidget::event(e);
@@ -160,7 +161,7 @@ void TMyPanel::enterEvent(QEnterEvent* e)
 {
     if (OnMouseEnter) {
         TMessage m{int(e->type()), 0, 0, 0};
-        OnMouseEnter(m);
+        runHandler([&] { OnMouseEnter(m); });
     }
 }
 
@@ -168,26 +169,26 @@ void TMyPanel::leaveEvent(QEvent* e)
 {
     if (OnMouseLeave) {
         TMessage m{int(e->type()), 0, 0, 0};
-        OnMouseLeave(m);
+        runHandler([&] { OnMouseLeave(m); });
     }
 }
 
 void TMyPanel::mousePressEvent(QMouseEvent* e)
 {
     if (OnMouseDown)
-        OnMouseDown(mouseOf(e));
+        runHandler([&] { OnMouseDown(mouseOf(e)); });
 }
 
 void TMyPanel::mouseMoveEvent(QMouseEvent* e)
 {
     if (OnMouseMove)
-        OnMouseMove(mouseOf(e));
+        runHandler([&] { OnMouseMove(mouseOf(e)); });
 }
 
 void TMyPanel::mouseReleaseEvent(QMouseEvent* e)
 {
     if (OnMouseUp)
-        OnMouseUp(mouseOf(e));
+        runHandler([&] { OnMouseUp(mouseOf(e)); });
 }
 
 }  // namespace prismela

@@ -3,9 +3,8 @@
 
 namespace prismela {
 
-// The application object. An exception that escapes an event handler ends
-// that handler only: its message is shown in the error box and the program
-// goes on with the next event.
+// The application object. Its last-resort catch shows an error that no
+// handler stopped, and the program goes on with the next event.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);

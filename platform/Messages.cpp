@@ -47,6 +47,12 @@ void ShowError(const QString& text)
     box.exec();
 }
 
+void ShowError(const std::exception& error)
+{
+    const auto* platformError = dynamic_cast<const EPlatformError*>(&error);
+    ShowError(platformError ? platformError->message() : QString::fromUtf8(error.what()));
+}
+
 void setMessageSink(MessageSink sink)
 {
     messageSink() = std::move(sink);

@@ -22,6 +22,8 @@ private:
 void ShowMessage(const QString& text);
 // The application's standard error box, titled with the program's name.
 void ShowError(const QString& text);
+// The same box with an error's message.
+void ShowError(const std::exception& error);
 
 // Where messages go instead of a modal box: tests record them.
 using MessageSink = std::function<void(const QString&)>;

@@ -1,6 +1,7 @@
 #include "TNuancierScreen.h"
 
 #include "ColourRules.h"
+#include "Handler.h"
 #include "TGauge.h"
 
 #include <QLocale>
@@ -142,7 +143,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     SbGamma->setSingleStep(1);
     SbGamma->setPageStep(10);
     SbGamma->setValue(200);
-    QObject::connect(SbGamma, &QScrollBar::valueChanged, SbGamma, [this] { SbGammaChange(); });
+    QObject::connect(SbGamma, &QScrollBar::valueChanged, SbGamma, asHandler([this] { SbGammaChange(); }));
 
     Bevel1 = new QFrame(sidePage);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

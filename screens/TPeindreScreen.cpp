@@ -3,6 +3,7 @@
 #include "ColourRules.h"
 #include "CursorTable.h"
 #include "FileDialog.h"
+#include "Handler.h"
 #include "Messages.h"
 #include "Resources.h"
 #include "TMemo.h"
@@ -93,18 +94,18 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     m_systeme->button(0)->setChecked(true);
     QObject::connect(m_systeme, &QButtonGroup::idToggled, RGSysteme, [this](int, bool checked) {
         if (checked)
-            RGSystemeClick();
+            runHandler([this] { RGSystemeClick(); });
     });
 
     BtnCharger = new QPushButton(QStringLiteral("Chager une image"), sidePage);
     BtnCharger->setObjectName(QStringLiteral("BtnCharger"));
     BtnCharger->setGeometry(5, 325, 143, 25);
-    QObject::connect(BtnCharger, &QPushButton::clicked, BtnCharger, [this] { BtnChargerClick(); });
+    QObject::connect(BtnCharger, &QPushButton::clicked, BtnCharger, asHandler([this] { BtnChargerClick(); }));
 
     BtnImporter = new QPushButton(QStringLiteral("Importer couleur du nuancier"), sidePage);
     BtnImporter->setObjectName(QStringLiteral("BtnImporter"));
     BtnImporter->setGeometry(4, 355, 143, 25);
-    QObject::connect(BtnImporter, &QPushButton::clicked, BtnImporter, [this] { BtnImporterClick(); });
+    QObject::connect(BtnImporter, &QPushButton::clicked, BtnImporter, asHandler([this] { BtnImporterClick(); }));
 }
 
 int TPeindreScreen::SystemeIndex() const

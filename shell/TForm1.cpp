@@ -2,6 +2,7 @@
 
 #include "CursorTable.h"
 #include "Faces.h"
+#include "Handler.h"
 #include "Resources.h"
 #include "TDiscScreen.h"
 #include "TFrmSplash.h"
@@ -91,12 +92,12 @@ void TForm1::buildToolbar()
     for (int code = ecAdditif; code <= ecNuancier; ++code) {
         const auto [button, enter] = screenEntry(code);
         ScreenButtons->addButton(button, code);
-        connect(button, &QToolButton::clicked, this, enter);
+        connect(button, &QToolButton::clicked, this, asHandler(this, enter));
     }
-    connect(SPPrint, &QToolButton::clicked, this, &TForm1::SPPrintClick);
-    connect(SBClipBoard, &QToolButton::clicked, this, &TForm1::SBClipBoardClick);
-    connect(SBHelp, &QToolButton::clicked, this, &TForm1::SBHelpClick);
-    connect(SBClose, &QToolButton::clicked, this, &TForm1::SBCloseClick);
+    connect(SPPrint, &QToolButton::clicked, this, asHandler(this, &TForm1::SPPrintClick));
+    connect(SBClipBoard, &QToolButton::clicked, this, asHandler(this, &TForm1::SBClipBoardClick));
+    connect(SBHelp, &QToolButton::clicked, this, asHandler(this, &TForm1::SBHelpClick));
+    connect(SBClose, &QToolButton::clicked, this, asHandler(this, &TForm1::SBCloseClick));
     SBAdditif->setChecked(true);
 }
 
@@ -149,7 +150,7 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // A window restored from the task bar is not shown afresh.
     if (!event->spontaneous())
-        FormShow();
+        runHandler([this] { FormShow(); });
 }
 
 void TForm1::FormShow()
