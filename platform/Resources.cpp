@@ -2,6 +2,7 @@
 
 #include "Bmp.h"
 #include "Messages.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,11 +131,9 @@ BitmapFile::BitmapFile(const QString& path)
 {
     const QString shownName = QDir::toNativeSeparators(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         throw EPlatformError(QStringLiteral("Ne peut ouvrir le fichier %1").arg(shownName));
-    if (file.size() > kMaxFileBytes)
-        throw incorrectBitmap(shownName, BmpError::TooLarge);
-    m_bytes = file.readAll();
+    m_bytes = readCapped(file, kMaxFileBytes);
     if (file.error() != QFileDevice::NoError)
         throw EPlatformError(QStringLiteral("Ne peut lire le fichier %1").arg(shownName));
     if (const BmpError error = checkBmp(bytesOf(m_bytes)); error != BmpError::None)

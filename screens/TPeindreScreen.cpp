@@ -5,6 +5,7 @@
 #include "FileDialog.h"
 #include "Handler.h"
 #include "Messages.h"
+#include "RegularFile.h"
 #include "Resources.h"
 #include "TMemo.h"
 
@@ -48,7 +49,7 @@ bool estMonochrome(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(file)) {
         throw EPlatformError(QFileInfo::exists(path) ? QStringLiteral("Accès au fichier refusé : %1").arg(shown)
                                                      : QStringLiteral("Fichier introuvable : %1").arg(shown));
     }

@@ -9,12 +9,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace prismela;
 
@@ -68,6 +80,73 @@ TMouse mouseAt(int x, int y)
     m.y = y;
     return m;
 }
+
+// Names that are not regular files, and one regular file too large to read.
+enum class Special { Pipe, Socket, Folder, DevZero, DevNull, Oversized };
+
+// A unix socket bound to a name, for as long as it lives.
+class BoundSocket {
+public:
+    explicit BoundSocket(const QString& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        m_bound = ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~BoundSocket() { ::close(m_fd); }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+    bool bound() const { return m_bound; }
+
+private:
+    int m_fd;
+    bool m_bound = false;
+};
+
+// Should the program open the pipe and wait on it, a writer comes after a
+// while and leaves at once, so that the wait ends and the test fails
+// instead of hanging the suite.
+class PipeWatchdog {
+public:
+    explicit PipeWatchdog(const QString& pipe) : m_pipe(QFile::encodeName(pipe)), m_thread([this] { watch(); }) {}
+    ~PipeWatchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    PipeWatchdog(const PipeWatchdog&) = delete;
+    PipeWatchdog& operator=(const PipeWatchdog&) = delete;
+    // Whether a reader was found waiting on the pipe.
+    bool hadToFreeAReader() const { return m_freed; }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; }))
+            return;
+        // Opening a pipe to write without waiting succeeds only while someone reads it.
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_done; })) {
+            if (const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                ::close(fd);
+                m_freed = true;
+            }
+        }
+    }
+
+    QByteArray m_pipe;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::atomic<bool> m_freed = false;
+    std::thread m_thread;
+};
 
 QString errorOf(const std::function<void()>& handler)
 {
@@ -453,7 +532,7 @@ private slots:
         junk[29] = 0;
 
         QTest::newRow("missing") << "absent.bmp" << QByteArray() << true << "Fichier introuvable" << false;
-        QTest::newRow("a folder") << "." << QByteArray() << true << "Accès au fichier refusé" << false;
+        QTest::newRow("a folder") << "." << QByteArray() << true << "c'est un dossier" << false;
         QTest::newRow("20 bytes") << "short.bmp" << good.left(20) << true << "Lecture au delà de la fin de fichier"
                                   << false;
         QTest::newRow("29 bytes") << "short.bmp" << good.left(29) << true << "Lecture au delà de la fin de fichier"
@@ -481,7 +560,80 @@ private slots:
         QFETCH(bool, throughTheDialog);
         QFETCH(QString, reason);
         QFETCH(bool, pathKept);
-        const QString path = bytes.isNull() ? dir.filePath(name) : write(name, bytes);
+        verifyRefused(bytes.isNull() ? dir.filePath(name) : write(name, bytes), throughTheDialog, reason, pathKept);
+    }
+
+    // Nothing but a regular file is opened: nothing waits on a pipe, reads a
+    // device without end or takes a folder for a picture; and a file too large
+    // is refused for its size before it is read.
+    void specialFilesAreRefusedUnopened_data()
+    {
+        QTest::addColumn<Special>("special");
+        QTest::addColumn<bool>("throughTheDialog");
+        QTest::addColumn<QString>("reason");
+        // A file that passes the black-and-white test keeps its name, as any other.
+        QTest::addColumn<bool>("pathKept");
+        QTest::newRow("named pipe chosen") << Special::Pipe << true << "c'est un tube nommé, pas un fichier ordinaire"
+                                           << false;
+        QTest::newRow("named pipe at a build") << Special::Pipe << false << "c'est un tube nommé" << true;
+        QTest::newRow("/dev/zero chosen") << Special::DevZero << true << "c'est un périphérique" << false;
+        QTest::newRow("/dev/null at a build") << Special::DevNull << false << "c'est un périphérique" << true;
+        QTest::newRow("unix socket chosen") << Special::Socket << true << "c'est une socket" << false;
+        QTest::newRow("folder at a build") << Special::Folder << false << "c'est un dossier" << true;
+        QTest::newRow("sparse 64 MiB + 1 chosen") << Special::Oversized << true << "est trop volumineux" << true;
+        QTest::newRow("sparse 64 MiB + 1 at a build") << Special::Oversized << false << "est trop volumineux" << true;
+    }
+    void specialFilesAreRefusedUnopened()
+    {
+        QFETCH(Special, special);
+        QFETCH(bool, throughTheDialog);
+        QFETCH(QString, reason);
+        QFETCH(bool, pathKept);
+        const QString made = dir.filePath(QStringLiteral("special"));
+        std::unique_ptr<BoundSocket> socket;
+        std::unique_ptr<PipeWatchdog> watchdog;
+        QString path = made;
+        switch (special) {
+        case Special::Pipe:
+            QVERIFY(::mkfifo(QFile::encodeName(made).constData(), 0600) == 0);
+            watchdog = std::make_unique<PipeWatchdog>(made);
+            break;
+        case Special::Socket:
+            socket = std::make_unique<BoundSocket>(made);
+            QVERIFY(socket->bound());
+            break;
+        case Special::Folder:
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("special")));
+            break;
+        case Special::DevZero:
+            path = QStringLiteral("/dev/zero");
+            break;
+        case Special::DevNull:
+            path = QStringLiteral("/dev/null");
+            break;
+        case Special::Oversized: {
+            // A black-and-white header, then holes: nothing of it is on disk.
+            QFile file(write(QStringLiteral("special"), monochromeFile()));
+            QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+            break;
+        }
+        }
+        const auto removeMade = qScopeGuard([&] {
+            if (!QFile::remove(made))
+                QDir(made).removeRecursively();
+        });
+
+        verifyRefused(path, throughTheDialog, reason, pathKept);
+        if (watchdog)
+            QVERIFY2(!watchdog->hadToFreeAReader(), "the named pipe was opened and waited on");
+    }
+
+private:
+    // Tried by loading `path`, chosen through the dialog or named at a build:
+    // the error names the file and gives the reason, and the drawing, the pots
+    // and the current pot stay as they were.
+    void verifyRefused(const QString& path, bool throughTheDialog, const QString& reason, bool pathKept)
+    {
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         screen->ImageAPeindreMouseDown(mouseAt(185, 300));  // pot 5
         const Picture before = picture();

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CursorTable.h"
+#include "FileDialog.h"
 #include "Messages.h"
 #include "StartUp.h"
 #include "TDiscScreen.h"
@@ -69,6 +70,8 @@ private slots:
     void aboutBoxReturnsToScreen();
     void aboutBoxResetsDiscsKeepsSliders();
     void showWithoutDefaultDrawing();
+    void refusedPictureStopsAtTheClick_data();
+    void refusedPictureStopsAtTheClick();
 
 private:
     QToolButton* button(const char* name) const { return m_form->findChild<QToolButton*>(name); }
@@ -310,6 +313,46 @@ void TestForm1::showWithoutDefaultDrawing()
     QCOMPARE(shapeColours(m_form->Disques->Sliders), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
     QVERIFY(!CursorTable::has(6));
     QVERIFY(!CursorTable::has(7));
+}
+
+// A picture refused after a click on "Chager une image" ends that click's
+// handler and is shown once; the error never travels through Qt's delivery of
+// the click, whose clean-up would then be skipped (the sanitizer run finds
+// what it leaves behind).
+void TestForm1::refusedPictureStopsAtTheClick_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // null: no such file
+    QTest::addColumn<QString>("reason");
+    QByteArray notABitmap(40, 'x');
+    notABitmap[28] = 1;
+    notABitmap[29] = 0;
+    QTest::newRow("cannot be opened") << QByteArray() << "Fichier introuvable";
+    QTest::newRow("not a valid bitmap") << notABitmap << "Image bitmap incorrecte";
+}
+
+void TestForm1::refusedPictureStopsAtTheClick()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("crossed Qt's event delivery")));
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("refusee.bmp"));
+    if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    FileDialog::setOpenFileAnswer([path](const QString&, const QString&) { return path; });
+    const auto forgetAnswer = qScopeGuard([] { FileDialog::setOpenFileAnswer({}); });
+
+    QTest::mouseClick(button("SBPeindre"), Qt::LeftButton);
+    QTest::mouseClick(m_form->Peindre->BtnCharger, Qt::LeftButton);
+
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(reason), qPrintable(m_errors.first()));
+    QVERIFY2(m_errors.first().contains(path), qPrintable(m_errors.first()));
+    m_errors.clear();
+    QCOMPARE(m_form->EcranCourant, int(ecPeindre));
 }
 
 int main(int argc, char** argv)
