@@ -1,5 +1,8 @@
 #pragma once
 // What printing asks of a printer, so that the tests can stand in for one.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -9,6 +12,9 @@ class QPainter;
 class QPrinter;
 
 namespace prismela {
+
+// What a print queue is to print a document with, as CUPS option names and values.
+using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 
 // Lets the pupil choose the printer and its settings; false when cancelled.
 using PrintDialog = std::function<bool(QPrinter&)>;
@@ -30,6 +36,14 @@ public:
     virtual QPainter* beginDocument() = 0;
     // Sends the document; false when the printer failed it.
     virtual bool endDocument() = 0;
+
+    // The CUPS queue that documents go to; empty when they go to a file.
+    virtual QString queue() const = 0;
+    // From now on documents are written to `file` instead of going to the
+    // queue; an empty name sends them to the queue again.
+    virtual void setOutputFile(const QString& file) = 0;
+    // The queue's settings for a document, as chosen in the print dialog.
+    virtual JobOptions jobOptions() const = 0;
 };
 
 // A printer of Qt's printing support, in the high resolution.

@@ -1,6 +1,6 @@
 #include "TOutput.h"
 
-#include "ImprimeBitmap.h"
+#include "CupsQueue.h"
 #include "Messages.h"
 #include "PrintLayout.h"
 #include "ScreenCapture.h"
@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace prismela {
 
@@ -38,9 +39,9 @@ private:
     TFrmPatience& m_notice;
 };
 
-EPlatformError cannotPrintOn(const Printer& printer)
+EPlatformError cannotPrintOn(const QString& shownName)
 {
-    return EPlatformError(QStringLiteral("Impossible d'imprimer sur « %1 »").arg(printer.name()));
+    return EPlatformError(QStringLiteral("Impossible d'imprimer sur « %1 »").arg(shownName));
 }
 
 }  // namespace
@@ -72,19 +73,43 @@ void TOutput::SPPrintClick()
 
     // Captured before the document opens: an error here leaves no document half made.
     const QImage capture = capturePourImpression(m_surfaces, m_ecranCourant());
-    const PrintPlacement at = placeOnPage(target.usablePageWidth(), factor, capture.width(), capture.height());
+    const QString shownName = target.name();
+    const QString queueName = target.queue();
+    if (queueName.isEmpty()) {
+        printOn(target, capture, factor, shownName);
+        return;
+    }
+    // Asked before anything is drawn: whether the queue is there and takes jobs.
+    CupsQueue queue(queueName);
+    // The page is made in a file of ours and handed to the queue once whole,
+    // by us, who hear the queue's answer: a page whose drawing failed never
+    // reaches it.
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw cannotPrintOn(shownName);
+    const QString page = folder.filePath(QStringLiteral("page"));
+    target.setOutputFile(page);
+    const auto backToTheQueue = qScopeGuard([&target] { target.setOutputFile(QString()); });
+    printOn(target, capture, factor, shownName, [&] { queue.print(page, target.jobOptions()); });
+}
 
+void TOutput::printOn(Printer& target, const QImage& capture, double factor, const QString& shownName,
+                      const std::function<void()>& send)
+{
+    const PrintPlacement at = placeOnPage(target.usablePageWidth(), factor, capture.width(), capture.height());
     QPainter* painter = target.beginDocument();
     if (!painter)
-        throw cannotPrintOn(target);
+        throw cannotPrintOn(shownName);
     // The printer is kept: however the drawing ends, its document is closed,
     // or the next print could not open one.
     auto closeOnThrow = qScopeGuard([&target] { target.endDocument(); });
-    ImprimeBitmap(*painter, at.margin, at.margin, at.width, at.height, capture);
+    m_drawPage(*painter, at.margin, at.margin, at.width, at.height, capture);
     const NoticeWhilePrinting notice(*FrmPatience);
     closeOnThrow.dismiss();
     if (!target.endDocument())
-        throw cannotPrintOn(target);
+        throw cannotPrintOn(shownName);
+    if (send)
+        send();
 }
 
 void TOutput::SBClipBoardClick()

@@ -1,4 +1,5 @@
 #pragma once
+#include "ImprimeBitmap.h"
 #include "Printer.h"
 #include "TImage.h"
 #include "TMyPanel.h"
@@ -38,12 +39,21 @@ public:
     // Tests answer the print dialog themselves; none is the platform's.
     void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
 
+    // How the captured picture is drawn on the page: tests make the printer
+    // fail half-way.
+    using PageDrawing = std::function<void(QPainter&, int x, int y, int width, int height, const QImage&)>;
+    void setPageDrawing(PageDrawing drawing) { m_drawPage = std::move(drawing); }
+
 private:
     Printer& printer();
+    // Draws the page and ends the document, then calls `send` under the notice.
+    void printOn(Printer& target, const QImage& capture, double factor, const QString& shownName,
+                 const std::function<void()>& send = {});
 
     ScreenSurfaces m_surfaces;
     std::function<int()> m_ecranCourant;
     PrintDialog m_printDialog;
+    PageDrawing m_drawPage = ImprimeBitmap;
     // Made at the first print and kept, and with it the pupil's printer choice.
     std::unique_ptr<Printer> m_printer;
 };
