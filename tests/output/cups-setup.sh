@@ -49,13 +49,20 @@ if ! scheduler_running; then
   scheduler_running || { echo "cupsd did not start" >&2; exit 1; }
 fi
 
-if ! lpstat -p "$queue" >/dev/null 2>&1; then
-  ppd=$(lpinfo -m | awk '/CUPS-PDF_opt/ { print $1; exit }')
-  [ -n "$ppd" ] || ppd=$(lpinfo -m | awk '/CUPS-PDF/ { print $1; exit }')
-  [ -n "$ppd" ] || { echo "no CUPS-PDF driver found by lpinfo -m" >&2; exit 1; }
-  as_root lpadmin -p "$queue" -E -v cups-pdf:/ -m "$ppd"
-fi
-# A queue left stopped or rejecting jobs by an earlier failure takes jobs again.
-as_root cupsenable "$queue"
-as_root cupsaccept "$queue"
+# PrismelaRefus belongs to the printing failure tests, which make it refuse
+# jobs or remove it and set it back; it holds every job it takes, so that
+# nothing of theirs is printed among the PDFs of PrismelaPDF.
+failure_queue=PrismelaRefus
+for q in "$queue" "$failure_queue"; do
+  if ! lpstat -p "$q" >/dev/null 2>&1; then
+    ppd=$(lpinfo -m | awk '/CUPS-PDF_opt/ { print $1; exit }')
+    [ -n "$ppd" ] || ppd=$(lpinfo -m | awk '/CUPS-PDF/ { print $1; exit }')
+    [ -n "$ppd" ] || { echo "no CUPS-PDF driver found by lpinfo -m" >&2; exit 1; }
+    as_root lpadmin -p "$q" -E -v cups-pdf:/ -m "$ppd"
+  fi
+  # A queue left stopped or rejecting jobs by an earlier failure takes jobs again.
+  as_root cupsenable "$q"
+  as_root cupsaccept "$q"
+done
+as_root lpadmin -p "$failure_queue" -o job-hold-until-default=indefinite
 echo "Printer queue $queue ready; its PDFs go to ${out_root}/<user>"
