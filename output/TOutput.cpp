@@ -47,7 +47,9 @@ EPlatformError cannotPrintOn(const QString& shownName)
 }  // namespace
 
 TOutput::TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant)
-    : m_surfaces(surfaces), m_ecranCourant(std::move(ecranCourant))
+    : m_surfaces(surfaces),
+      m_ecranCourant(std::move(ecranCourant)),
+      m_writeClipboard([](const QImage& copy) { QGuiApplication::clipboard()->setImage(copy); })
 {
 }
 
@@ -115,7 +117,11 @@ void TOutput::printOn(Printer& target, const QImage& capture, double factor, con
 void TOutput::SBClipBoardClick()
 {
     // The clipboard keeps its own copy: later drawing on the screen leaves it be.
-    QGuiApplication::clipboard()->setImage(capturePourPressePapiers(m_surfaces, m_ecranCourant()));
+    const QImage copy = capturePourPressePapiers(m_surfaces, m_ecranCourant());
+    m_writeClipboard(copy);
+    // Qt does not say when the clipboard would not take the picture: it is read back.
+    if (QGuiApplication::clipboard()->image() != copy)
+        throw EPlatformError(QStringLiteral("Impossible de placer l'image de l'écran en cours dans le presse-papiers"));
     ShowMessage(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
 }
 

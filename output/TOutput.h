@@ -44,6 +44,10 @@ public:
     using PageDrawing = std::function<void(QPainter&, int x, int y, int width, int height, const QImage&)>;
     void setPageDrawing(PageDrawing drawing) { m_drawPage = std::move(drawing); }
 
+    // How the copy reaches the clipboard: tests stand for one that fails.
+    using ClipboardWriter = std::function<void(const QImage&)>;
+    void setClipboardWriter(ClipboardWriter writer) { m_writeClipboard = std::move(writer); }
+
 private:
     Printer& printer();
     // Draws the page and ends the document, then calls `send` under the notice.
@@ -54,6 +58,7 @@ private:
     std::function<int()> m_ecranCourant;
     PrintDialog m_printDialog;
     PageDrawing m_drawPage = ImprimeBitmap;
+    ClipboardWriter m_writeClipboard;
     // Made at the first print and kept, and with it the pupil's printer choice.
     std::unique_ptr<Printer> m_printer;
 };

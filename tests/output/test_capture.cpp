@@ -109,6 +109,37 @@ private slots:
         QCOMPARE(colourAt(QGuiApplication::clipboard()->image(), 0, 0), kBlock);
     }
 
+    // A clipboard that does not take the picture is reported, not confirmed,
+    // whatever it held before.
+    void clipboardThatFailsIsReported_data()
+    {
+        QTest::addColumn<QImage>("before");
+        QTest::newRow("empty clipboard") << QImage();
+        QTest::newRow("an older picture") << QImage(kWidth, kHeight, QImage::Format_RGB888);
+    }
+    void clipboardThatFailsIsReported()
+    {
+        QFETCH(QImage, before);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        if (!before.isNull()) {
+            before.fill(Qt::white);
+            clipboard->setImage(before);
+        }
+        TOutput output(m_surfaces.surfaces(), [] { return 6; });
+        output.setClipboardWriter([](const QImage&) {});
+
+        QString error;
+        try {
+            output.SBClipBoardClick();
+        } catch (const EPlatformError& e) {
+            error = e.message();
+        }
+
+        QCOMPARE(error, QStringLiteral("Impossible de placer l'image de l'écran en cours dans le presse-papiers"));
+        QVERIFY(m_messages.isEmpty());
+    }
+
 private:
     const Surfaces m_surfaces;  // the tests that draw on surfaces bring their own
     QStringList m_messages;
