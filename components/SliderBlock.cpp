@@ -104,10 +104,11 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         // A tab stop, moved by the arrow keys, like every slider of the program.
         slider->setFocusPolicy(Qt::StrongFocus);
         slider->setValue(set.start);
-        QObject::connect(slider, &QScrollBar::valueChanged, slider, asHandler([this, slider] {
-                             if (onChange)
-                                 onChange(slider);
-                         }));
+        const auto change = [this, slider] {
+            if (onChange)
+                onChange(slider);
+        };
+        QObject::connect(slider, &QScrollBar::valueChanged, slider, asHandler(change));
         m_sliders[std::size_t(ch)] = slider;
 
         m_labels[std::size_t(ch)] =
