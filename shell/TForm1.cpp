@@ -28,7 +28,6 @@ TFrmSplash* FrmSplash = nullptr;
 
 namespace {
 
-constexpr QSize kClientSize(632, 453);
 constexpr QRect kToolbar(0, 0, 632, 68);
 constexpr QRect kDrawingArea(0, 68, 480, 385);
 constexpr QRect kSideArea(480, 68, 152, 385);

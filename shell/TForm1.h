@@ -27,6 +27,9 @@ extern QString TitreFenetre;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
+    // The client area at 1x, in pixels.
+    static constexpr QSize kClientSize{632, 453};
+
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 

@@ -1,10 +1,62 @@
 #include "Application.h"
+#include "CommandLine.h"
+#include "DisplayScale.h"
 #include "StartUp.h"
+#include "TForm1.h"
+#include "X11ScreenRoom.h"
+
+#include <cstdio>
+
+using namespace prismela;
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// "--zoom auto" measures the screen in device pixels before Qt fixes its scale;
+// with no X server to ask, Qt's own start tells what is wrong.
+int zoomOf(const LaunchRequest& request)
+{
+    if (!request.zoomToFit)
+        return request.zoom;
+    const std::optional<ScreenRoom> room = x11ScreenRoom(request.display);
+    return room ? zoomToFit(*room, TForm1::kClientSize) : 1;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    prismela::InitialiserUnites();
-    prismela::TApplication app(argc, argv);
-    prismela::prepareApplication(app);
-    return prismela::StartUp().run();
+    const LaunchRequest request = parseCommandLine(argumentsOf(argc, argv));
+    switch (request.action) {
+    case LaunchRequest::Action::Help:
+        print(stdout, usageText());
+        return 0;
+    case LaunchRequest::Action::Version:
+        print(stdout, versionText());
+        return 0;
+    case LaunchRequest::Action::Refuse:
+        print(stderr, request.error + QLatin1Char('\n') + usageText());
+        return 2;
+    case LaunchRequest::Action::Run:
+        break;
+    }
+    settleScale(zoomOf(request));
+    std::vector<char*> qtArguments = argumentsForQt(argc, argv);
+    int qtArgc = int(qtArguments.size()) - 1;
+    InitialiserUnites();
+    TApplication app(qtArgc, qtArguments.data());
+    prepareApplication(app);
+    return StartUp().run();
 }

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace prismela {
+
+// What the command line asks for. It is read before the application object
+// exists: the zoom must be known by then, and the help and the version must
+// answer where there is no display at all.
+struct LaunchRequest {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    int zoom = 0;           // 1 to 4; 0 leaves the desktop's own scale
+    bool zoomToFit = false; // "--zoom auto": the largest zoom the screen holds
+    QString display;        // Qt's -display, where the screen is measured
+    QString error;          // why the request is refused, in French
+};
+
+// `arguments` as Qt gives them: the program's name first.
+LaunchRequest parseCommandLine(const QStringList& arguments);
+
+QString usageText();
+QString versionText();
+
+// The arguments handed on to Qt's application object: all of them but
+// -style, so that the program keeps its own look.
+std::vector<char*> argumentsForQt(int argc, char** argv);
+
+}  // namespace prismela
