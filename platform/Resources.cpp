@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
-#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
 
 namespace prismela {
 
@@ -80,23 +83,6 @@ std::span<const std::uint8_t> resourceBytes(const QString& name, const char* suf
 
 }  // namespace
 
-QImage glyphImage(std::span<const std::uint8_t> bytes)
-{
-    constexpr std::size_t kHeader = 8;
-    constexpr quint32 kLargestSide = 1024;
-    if (bytes.size() < kHeader)
-        return {};
-    const quint32 width = qFromLittleEndian<quint32>(bytes.data());
-    const quint32 height = qFromLittleEndian<quint32>(bytes.data() + 4);
-    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
-        bytes.size() != kHeader + std::size_t(width) * height * 4)
-        return {};
-    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y)
-        qFromLittleEndian<quint32>(bytes.data() + kHeader + std::size_t(y) * width * 4, width, image.scanLine(y));
-    return image;
-}
-
 Picture Resources::bitmap(const QString& name)
 {
     return decodeOrThrow(resourceBytes(name, ".bmp"), name);
@@ -109,22 +95,48 @@ void Resources::drawBitmap(Canvas& canvas, int x, int y, const QString& name)
         throw incorrectBitmap(name, error);
 }
 
+int Resources::pictureScale()
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return std::clamp(int(std::lround(ratio)), 1, kLargestScale);
+}
+
+QPixmap Resources::pixmap(const QString& name, int scale)
+{
+    const QString path = scale == 1 ? resourcePath(name, ".png")
+                                    : resourcePath(name, "@") + QStringLiteral("%1x.png").arg(scale);
+    if (!QResource(path).isValid())
+        throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
+    QPixmap picture(path, "PNG");
+    if (picture.isNull())
+        throw EPlatformError(QStringLiteral("Ressource illisible : %1").arg(name));
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}
+
 QPixmap Resources::pixmap(const QString& name)
 {
-    QImage image = glyphImage(resourceBytes(name, ".argb"));
-    if (image.isNull())
-        throw EPlatformError(QStringLiteral("Ressource illisible : %1").arg(name));
-    return QPixmap::fromImage(std::move(image));
+    return pixmap(name, pictureScale());
+}
+
+QIcon Resources::icon(const QString& name)
+{
+    QIcon icon;
+    for (int scale = 1; scale <= kLargestScale; ++scale)
+        icon.addPixmap(pixmap(name, scale));
+    return icon;
 }
 
 QCursor Resources::cursor(const QString& name)
 {
-    // Hot spots of the program's cursors, where each one points.
+    // Hot spots of the program's cursors, where each one points, in points.
     const QString key = name.toUpper();
     const QPoint hotSpot = key == QLatin1String("DEPLACER") ? QPoint(14, 15)
                            : key == QLatin1String("PINCEAU") ? QPoint(21, 14)
                                                              : QPoint(0, 0);
-    return QCursor(pixmap(key), hotSpot.x(), hotSpot.y());
+    // X takes the hot spot in the picture's own pixels, whatever its ratio.
+    const int scale = pictureScale();
+    return QCursor(pixmap(key, scale), hotSpot.x() * scale, hotSpot.y() * scale);
 }
 
 BitmapFile::BitmapFile(const QString& path)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -18,14 +19,20 @@ namespace Resources {
 Picture bitmap(const QString& name);
 // Draws one straight onto the canvas, as Draw(x, y, bitmap(name)) would.
 void drawBitmap(Canvas& canvas, int x, int y, const QString& name);
-QCursor cursor(const QString& name);
-QPixmap pixmap(const QString& name);  // glyphs, icon, about picture, cursors
-}  // namespace Resources
 
-// A glyph file: its width and height, two little-endian 32-bit words, then
-// its premultiplied ARGB words, row after row from the top, with nothing to
-// unpack. A null image when the bytes are not one.
-QImage glyphImage(std::span<const std::uint8_t> bytes);
+// The small pictures (glyphs, icon, about picture, cursors) are drawn at
+// every whole scale from 1 to kLargestScale device pixels a point.
+constexpr int kLargestScale = 4;
+// The scale a window of the program shows them at: the display's, whole.
+int pictureScale();
+// The picture drawn at `scale`, carrying that device pixel ratio, so that
+// it measures its size in points. Raises EPlatformError when there is none.
+QPixmap pixmap(const QString& name, int scale);
+QPixmap pixmap(const QString& name);  // at pictureScale()
+QIcon icon(const QString& name);      // holding every scale
+// At pictureScale(), its hot spot where the drawing points.
+QCursor cursor(const QString& name);
+}  // namespace Resources
 
 // A bitmap file read and checked, kept in its file form until it is drawn:
 // a one-bit drawing weighs an eighth of a byte a pixel there, not four.

@@ -89,7 +89,7 @@ void prepareApplication(QApplication& app)
     // Every window and dialog speaks in the forms' face, and no other face is
     // loaded for the text documents that Qt makes before a widget sets its own.
     QApplication::setFont(formFace());
-    QApplication::setWindowIcon(QIcon(Resources::pixmap(QStringLiteral("ICON"))));
+    QApplication::setWindowIcon(Resources::icon(QStringLiteral("ICON")));
 }
 
 StartUp::StartUp()

@@ -92,7 +92,7 @@ void TFrmSplash::buildControls()
     BBClose = new QPushButton(Panel1);
     BBClose->setObjectName(QStringLiteral("BBClose"));
     BBClose->setGeometry(307, 10, 169, 159);
-    BBClose->setIcon(QIcon(Resources::pixmap(QStringLiteral("ABOUT"))));
+    BBClose->setIcon(Resources::icon(QStringLiteral("ABOUT")));
     BBClose->setIconSize(QSize(151, 124));
     BBClose->setDefault(true);
     connect(BBClose, &QPushButton::clicked, this, &TFrmSplash::BBCloseClick);

@@ -11,13 +11,25 @@ namespace {
 constexpr int kTop = 14;
 constexpr int kSide = 40;
 
-QIcon glyphIcon(const QPixmap& glyph, bool twoImages)
+// One of the two pictures side by side in `both`, with its ratio.
+QPixmap halfOf(const QPixmap& both, int index)
+{
+    const int half = both.width() / 2;
+    QPixmap picture = both.copy(index * half, 0, half, both.height());
+    picture.setDevicePixelRatio(both.devicePixelRatio());
+    return picture;
+}
+
+QIcon glyphIcon(const QString& name, bool twoImages)
 {
     if (!twoImages)
-        return QIcon(glyph);
-    const int half = glyph.width() / 2;
-    QIcon icon(glyph.copy(0, 0, half, glyph.height()));
-    icon.addPixmap(glyph.copy(half, 0, half, glyph.height()), QIcon::Disabled);
+        return Resources::icon(name);
+    QIcon icon;
+    for (int scale = 1; scale <= Resources::kLargestScale; ++scale) {
+        const QPixmap both = Resources::pixmap(name, scale);
+        icon.addPixmap(halfOf(both, 0));
+        icon.addPixmap(halfOf(both, 1), QIcon::Disabled);
+    }
     return icon;
 }
 
@@ -30,11 +42,12 @@ QToolButton* makeToolButton(QWidget* toolbar, const ToolButtonSpec& entry)
     button->setGeometry(entry.left, kTop, kSide, kSide);
     button->setCheckable(entry.screenButton);
     button->setFocusPolicy(Qt::NoFocus);
-    const QPixmap glyph = Resources::pixmap(entry.name.toUpper());
-    const QIcon icon = glyphIcon(glyph, entry.twoImageGlyph);
-    button->setIcon(icon);
-    // Shown at its own size: a glyph scaled by a pixel or two turns blurred.
-    button->setIconSize(icon.availableSizes().value(0, glyph.size()));
+    const QString name = entry.name.toUpper();
+    button->setIcon(glyphIcon(name, entry.twoImageGlyph));
+    // Shown at its own size, the drawing of the window's scale pixel for
+    // pixel: a glyph scaled by a pixel or two turns blurred.
+    const QSize points = Resources::pixmap(name, 1).size();
+    button->setIconSize(entry.twoImageGlyph ? QSize(points.width() / 2, points.height()) : points);
     if (entry.hintShown)
         button->setToolTip(entry.hint);
     else

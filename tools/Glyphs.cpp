@@ -1,9 +1,10 @@
 // The small pictures: toolbar glyphs, the icon, the about picture and the two
-// cursors. The glyphs are painted antialiased; the cursors are monochrome,
-// every pixel black, white or transparent.
+// cursors, each drawn at 1, 2, 3 and 4 device pixels a point, so that a
+// zoomed window shows them as sharp as at their own size. The glyphs are
+// painted antialiased; the cursors are monochrome, every pixel black, white
+// or transparent.
 #include "Pictures.h"
 
-#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -20,11 +21,23 @@ namespace {
 
 constexpr int kGlyph = 32;
 
-QImage blank(int width, int height)
+// The scales every small picture is drawn at: a projector's zoom.
+constexpr int kScales[] = {1, 2, 3, 4};
+
+// A transparent picture of `width` x `height` points at `scale` device
+// pixels a point: a painter on it draws in points.
+QImage blank(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
+}
+
+QImage blankLike(const QImage& image)
+{
+    const int scale = int(image.devicePixelRatio());
+    return blank(image.width() / scale, image.height() / scale, scale);
 }
 
 // A painter that draws smooth edges.
@@ -88,9 +101,9 @@ void inkDiscs(QPainter& p, const QRectF& area)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QImage additif(int size)
+QImage additif(int size, int scale)
 {
-    QImage image = blank(size, size);
+    QImage image = blank(size, size, scale);
     Smooth p(&image);
     const QRectF r(0, 0, size, size);
     tile(p, r, Qt::black, QColor(40, 40, 40));
@@ -102,14 +115,14 @@ QImage additif(int size)
 
 QImage drawIcon(int size)
 {
-    return additif(size);
+    return additif(size, 1);
 }
 
 namespace {
 
-QImage soustractif()
+QImage soustractif(int scale)
 {
-    QImage image = blank(kGlyph, kGlyph);
+    QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
     const QRectF r(0, 0, kGlyph, kGlyph);
     tile(p, r, Qt::white, QColor(150, 150, 150));
@@ -151,9 +164,9 @@ void parasol(QPainter& p)
     p.drawChord(dome, 0, 16 * 180);
 }
 
-QImage plage()
+QImage plage(int scale)
 {
-    QImage image = blank(kGlyph, kGlyph);
+    QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
     const QRectF r(0, 0, kGlyph, kGlyph);
     QLinearGradient sky(0, 0, 0, 17);
@@ -199,9 +212,9 @@ QImage plage()
 
 // ---- Phosphors -------------------------------------------------------------
 
-QImage lumino()
+QImage lumino(int scale)
 {
-    QImage image = blank(kGlyph, kGlyph);
+    QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
     const QRectF r(0, 0, kGlyph, kGlyph);
     tile(p, r, Qt::black, QColor(40, 40, 40));
@@ -256,9 +269,9 @@ void paintBrush(QPainter& p, QPointF tip, QPointF end, const QColor& paint)
     p.drawPath(bristles);
 }
 
-QImage peindre()
+QImage peindre(int scale)
 {
-    QImage image = blank(kGlyph, kGlyph);
+    QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
     QPainterPath board;
     board.addEllipse(QRectF(1.5, 6.5, 27.0, 21.0));
@@ -333,9 +346,9 @@ QPolygonF hexagonOutline(QPointF centre, qreal side)
     return outline;
 }
 
-QImage hexagonPicture(int width, int height, int cells, qreal gap, qreal shadow)
+QImage hexagonPicture(int width, int height, int cells, qreal gap, qreal shadow, int scale)
 {
-    QImage image = blank(width, height);
+    QImage image = blank(width, height, scale);
     Smooth p(&image);
     const qreal side = std::min(width / 2.0, height / std::sqrt(3.0)) - 1.0 - shadow;
     const QPointF centre(width / 2.0 - shadow / 2, height / 2.0 - shadow / 2);
@@ -359,9 +372,9 @@ void textLines(QPainter& p, const QRectF& page, qreal step)
         p.drawLine(QPointF(page.left() + 2, y), QPointF(page.right() - 2, y));
 }
 
-QImage imprimer()
+QImage imprimer(int scale)
 {
-    QImage image = blank(kGlyph, kGlyph);
+    QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
     const QRectF waiting(8.5, 2.5, 15, 12);
     p.setPen(QPen(QColor(120, 120, 120), 1));
@@ -410,14 +423,14 @@ void documentWithArrow(QPainter& p)
 // shadow grey over a white copy one pixel down and to the right.
 QImage disabledOf(const QImage& normal)
 {
-    QImage mask = blank(normal.width(), normal.height());
+    QImage mask = blankLike(normal);
     for (int y = 0; y < normal.height(); ++y)
         for (int x = 0; x < normal.width(); ++x) {
             const QRgb c = normal.pixel(x, y);
             if (qAlpha(c) > 128 && qGray(c) < 170)
                 mask.setPixel(x, y, qRgb(0, 0, 0));
         }
-    QImage greyed = blank(normal.width(), normal.height());
+    QImage greyed = blankLike(normal);
     QPainter p(&greyed);
     const auto tinted = [&](const QColor& colour) {
         QImage copy = mask;
@@ -431,14 +444,14 @@ QImage disabledOf(const QImage& normal)
     return greyed;
 }
 
-QImage pressePapiers()
+QImage pressePapiers(int scale)
 {
-    QImage normal = blank(16, 16);
+    QImage normal = blank(16, 16, scale);
     {
         Smooth p(&normal);
         documentWithArrow(p);
     }
-    QImage both = blank(32, 16);
+    QImage both = blank(32, 16, scale);
     QPainter p(&both);
     p.drawImage(0, 0, normal);
     p.drawImage(16, 0, disabledOf(normal));
@@ -447,9 +460,9 @@ QImage pressePapiers()
 
 // ---- Help and quit ---------------------------------------------------------
 
-QImage aide()
+QImage aide(int scale)
 {
-    QImage image = blank(kGlyph, kGlyph);
+    QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
     QPainterPath hook;
     hook.moveTo(9.5, 11.0);
@@ -476,9 +489,9 @@ QImage aide()
     return image;
 }
 
-QImage quitter()
+QImage quitter(int scale)
 {
-    QImage image = blank(kGlyph, kGlyph);
+    QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
     p.setPen(QPen(QColor(70, 45, 25), 1.2));
     p.setBrush(QColor(40, 30, 25));
@@ -510,42 +523,52 @@ const QRgb kBlack = qRgba(0, 0, 0, 255);
 const QRgb kWhite = qRgba(255, 255, 255, 255);
 const QRgb kClear = qRgba(0, 0, 0, 0);
 
-// A white rim around every black pixel that touches the transparent
-// background, so that the cursor stays visible on black as on white.
+// A white rim, one point wide, around the black that touches the
+// transparent background, so that the cursor stays visible on black as on
+// white.
 void outlineInWhite(QImage& cursor)
 {
+    const int rim = int(cursor.devicePixelRatio());
     const QImage drawn = cursor.copy();
+    const auto nearBlack = [&](int x, int y) {
+        for (int dy = -rim; dy <= rim; ++dy)
+            for (int dx = -rim; dx <= rim; ++dx)
+                if (drawn.valid(x + dx, y + dy) && drawn.pixel(x + dx, y + dy) == kBlack)
+                    return true;
+        return false;
+    };
     for (int y = 0; y < cursor.height(); ++y)
-        for (int x = 0; x < cursor.width(); ++x) {
-            if (drawn.pixel(x, y) != kClear)
-                continue;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (drawn.valid(x + dx, y + dy) && drawn.pixel(x + dx, y + dy) == kBlack)
-                        cursor.setPixel(x, y, kWhite);
-        }
+        for (int x = 0; x < cursor.width(); ++x)
+            if (drawn.pixel(x, y) == kClear && nearBlack(x, y))
+                cursor.setPixel(x, y, kWhite);
 }
 
-QImage cursorImage()
+QImage cursorImage(int scale)
 {
-    QImage image(kGlyph, kGlyph, QImage::Format_ARGB32);
+    QImage image(kGlyph * scale, kGlyph * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(kClear);
     return image;
 }
 
-// Four arrows from the hot spot (14, 15): one-pixel shafts, 45 degree heads.
-QImage deplacer()
+// Four arrows from the hot spot (14, 15): shafts one point wide, 45 degree
+// heads. Each device pixel is judged by its middle, in points from the
+// middle of the hot spot's point.
+QImage deplacer(int scale)
 {
-    QImage image = cursorImage();
-    const QPoint hot(14, 15);
-    const int reach = 11;  // from the hot spot to each tip
-    const int head = 4;
-    for (int y = 0; y < kGlyph; ++y)
-        for (int x = 0; x < kGlyph; ++x) {
-            const int along = std::max(std::abs(x - hot.x()), std::abs(y - hot.y()));
-            const int across = std::min(std::abs(x - hot.x()), std::abs(y - hot.y()));
-            const bool shaft = across == 0 && along <= reach;
-            const bool arrowHead = along >= reach - head && along <= reach && across <= reach - along;
+    QImage image = cursorImage(scale);
+    const QPointF hot(14.5, 15.5);
+    const qreal reach = 11;  // from the hot spot to each tip
+    const qreal head = 4;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const qreal dx = std::abs((x + 0.5) / scale - hot.x());
+            const qreal dy = std::abs((y + 0.5) / scale - hot.y());
+            const qreal along = std::max(dx, dy);
+            const qreal across = std::min(dx, dy);
+            const bool inReach = along < reach + 0.5;
+            const bool shaft = across < 0.5 && inReach;
+            const bool arrowHead = inReach && along > reach - head - 0.5 && across < reach - along + 0.5;
             if (shaft || arrowHead)
                 image.setPixel(x, y, kBlack);
         }
@@ -564,9 +587,9 @@ QPolygonF band(QPointF from, QPointF to, qreal startHalf, qreal endHalf)
 
 // A brush painting down to the left, and the arrow whose tip at (21, 14) is
 // the hot spot.
-QImage pinceau()
+QImage pinceau(int scale)
 {
-    QImage image = cursorImage();
+    QImage image = cursorImage(scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -580,8 +603,8 @@ QImage pinceau()
         const QPointF belly = bristles + axis * 5.0;
         p.drawPolygon(QPolygonF({bristles + across * 2.6, belly + across * 3.2, tip, belly - across * 3.2,
                                  bristles - across * 2.6}));
-        // The ferrule: a white band in a black ring.
-        p.setPen(QPen(Qt::black, 0));
+        // The ferrule: a white band in a black ring one point wide.
+        p.setPen(QPen(Qt::black, 1.0));
         p.setBrush(QColor(Qt::white));
         p.drawPolygon(band(ferrule, bristles, 2.4, 2.8));
 
@@ -589,8 +612,8 @@ QImage pinceau()
         p.drawPolygon(arrow.translated(21, 14));
     }
     // Keep the pixels strictly two-coloured.
-    for (int y = 0; y < kGlyph; ++y)
-        for (int x = 0; x < kGlyph; ++x) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
             image.setPixel(x, y, qAlpha(c) < 128 ? kClear : qGray(c) < 128 ? kBlack : kWhite);
         }
@@ -598,50 +621,40 @@ QImage pinceau()
     return image;
 }
 
-// A glyph file: width and height as two little-endian 32-bit words, then the
-// premultiplied ARGB words of the rows from the top, so that the program
-// copies it into a pixmap as it stands, with nothing to unpack.
-bool writeGlyph(const QImage& glyph, const QString& path)
+// NAME.png at 1x, NAME@2x.png and on above: the names Qt gives the sizes
+// of one picture.
+QString scaledFileName(const QString& name, int scale)
 {
-    const QImage pixels = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QByteArray bytes;
-    const auto append = [&bytes](quint32 word) {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(char(word >> shift));
-    };
-    append(quint32(pixels.width()));
-    append(quint32(pixels.height()));
-    for (int y = 0; y < pixels.height(); ++y)
-        for (int x = 0; x < pixels.width(); ++x)
-            append(reinterpret_cast<const QRgb*>(pixels.constScanLine(y))[x]);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return scale == 1 ? name + QStringLiteral(".png") : QStringLiteral("%1@%2x.png").arg(name).arg(scale);
 }
 
 }  // namespace
 
 bool writeGlyphs(const QString& directory)
 {
-    const std::array<std::pair<const char*, std::function<QImage()>>, 15> glyphs = {{
-        {"SBADDITIF", [] { return additif(kGlyph); }},
+    const std::array<std::pair<const char*, std::function<QImage(int)>>, 15> glyphs = {{
+        {"SBADDITIF", [](int scale) { return additif(kGlyph, scale); }},
         {"SBPLAGEADD", plage},
         {"SBLUMINO", lumino},
         {"SBSOUSTRACTIF", soustractif},
         {"SBPLAGESOUS", plage},
         {"SBPEINDRE", peindre},
-        {"SBNUANCIER", [] { return hexagonPicture(kGlyph, kGlyph, 4, 0.12, 0.0); }},
+        {"SBNUANCIER", [](int scale) { return hexagonPicture(kGlyph, kGlyph, 4, 0.12, 0.0, scale); }},
         {"SPPRINT", imprimer},
         {"SBCLIPBOARD", pressePapiers},
         {"SBHELP", aide},
         {"SBCLOSE", quitter},
-        {"ICON", [] { return additif(kGlyph); }},
-        {"ABOUT", [] { return hexagonPicture(151, 124, 9, 0.10, 3.0); }},
+        {"ICON", [](int scale) { return additif(kGlyph, scale); }},
+        {"ABOUT", [](int scale) { return hexagonPicture(151, 124, 9, 0.10, 3.0, scale); }},
         {"DEPLACER", deplacer},
         {"PINCEAU", pinceau},
     }};
     for (const auto& [name, draw] : glyphs)
-        if (!writeGlyph(draw(), directory + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".argb")))
-            return false;
+        for (const int scale : kScales) {
+            const QString path = directory + QLatin1Char('/') + scaledFileName(QLatin1String(name), scale);
+            if (!draw(scale).save(path, "PNG"))
+                return false;
+        }
     return true;
 }
 

@@ -14,9 +14,9 @@ Picture drawPots();      // 477 x 78, black and white
 Picture drawDoigt();     // 25 x 25, black and white
 Picture drawClown();     // 477 x 286, black and white
 
-// The toolbar glyphs, the icon, the about picture and the cursors, as glyph
-// files of premultiplied pixels named after their resources (SBADDITIF.argb,
-// ICON.argb, DEPLACER.argb...).
+// The toolbar glyphs, the icon, the about picture and the cursors, as PNG
+// files named after their resources, one for each scale from 1 to 4
+// (SBADDITIF.png, SBADDITIF@2x.png ... SBADDITIF@4x.png).
 // False when a file cannot be written.
 bool writeGlyphs(const QString& directory);
 

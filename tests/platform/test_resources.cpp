@@ -1,6 +1,7 @@
 #include "Messages.h"
 #include "Resources.h"
 
+#include <QPixmap>
 #include <QTest>
 
 using namespace prismela;
@@ -27,32 +28,68 @@ private slots:
         QVERIFY(picture == Resources::bitmap(name.toUpper()));
     }
 
-    // A glyph file must be exactly its header and its words: anything else
-    // is refused whole rather than shown half-read.
-    void glyphBytesChecked_data()
+    // Every small picture is drawn anew at each scale: its pixels are
+    // `scale` times its size in points, it measures itself in points, and it
+    // is no enlarged copy of the 1x drawing.
+    void picturesAtEveryScale_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QSize>("size");
-        const QByteArray twoByOne = QByteArray::fromHex("0200000001000000" "ff0000ff" "80808080");
-        QTest::newRow("two by one") << twoByOne << QSize(2, 1);
-        QTest::newRow("empty") << QByteArray() << QSize(0, 0);
-        QTest::newRow("header cut") << twoByOne.left(7) << QSize(0, 0);
-        QTest::newRow("a word short") << twoByOne.chopped(4) << QSize(0, 0);
-        QTest::newRow("a byte over") << twoByOne + '\0' << QSize(0, 0);
-        QTest::newRow("no width") << QByteArray::fromHex("0000000001000000") << QSize(0, 0);
-        QTest::newRow("absurd height") << QByteArray::fromHex("01000000ffffffff") << QSize(0, 0);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("points");
+        for (const char* glyph : {"SBADDITIF", "SBPLAGEADD", "SBLUMINO", "SBSOUSTRACTIF", "SBPLAGESOUS", "SBPEINDRE",
+                                  "SBNUANCIER", "SPPRINT", "SBHELP", "SBCLOSE", "ICON", "DEPLACER", "PINCEAU"})
+            QTest::newRow(glyph) << QString::fromLatin1(glyph) << QSize(32, 32);
+        QTest::newRow("clipboard, normal and disabled") << QStringLiteral("SBCLIPBOARD") << QSize(32, 16);
+        QTest::newRow("about") << QStringLiteral("about") << QSize(151, 124);
     }
 
-    void glyphBytesChecked()
+    void picturesAtEveryScale()
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QSize, size);
-        const QImage image = glyphImage({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                         std::size_t(bytes.size())});
-        QCOMPARE(image.size(), size);
-        if (!image.isNull()) {
-            QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0xff, 0xff));
-            QCOMPARE(image.pixel(1, 0), 0x80808080u);  // white at half alpha, premultiplied as stored
+        QFETCH(QString, name);
+        QFETCH(QSize, points);
+        const QImage single = Resources::pixmap(name, 1).toImage();
+        QCOMPARE(single.size(), points);
+        for (int scale = 2; scale <= Resources::kLargestScale; ++scale) {
+            const QPixmap picture = Resources::pixmap(name, scale);
+            QCOMPARE(picture.size(), points * scale);
+            QCOMPARE(picture.deviceIndependentSize(), QSizeF(points));
+            QVERIFY(picture.toImage() != single.scaled(points * scale).convertToFormat(picture.toImage().format()));
+        }
+    }
+
+    // Cursors stay black, white or clear at every scale, and the drawing
+    // still points at the hot spot once scaled.
+    void cursorsTwoColouredAtEveryScale_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("hotSpot");
+        QTest::newRow("four arrows") << QStringLiteral("deplacer") << QPoint(14, 15);
+        QTest::newRow("brush") << QStringLiteral("pinceau") << QPoint(21, 14);
+    }
+
+    void cursorsTwoColouredAtEveryScale()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, hotSpot);
+        QCOMPARE(Resources::cursor(name).hotSpot(), hotSpot);
+        for (int scale = 1; scale <= Resources::kLargestScale; ++scale) {
+            const QImage image = Resources::pixmap(name, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.pixel(hotSpot * scale), qRgb(0, 0, 0));
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    if (c != qRgb(0, 0, 0) && c != qRgb(255, 255, 255) && c != qRgba(0, 0, 0, 0))
+                        QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) at %3x is %4").arg(x).arg(y).arg(scale).arg(c, 8, 16)));
+                }
+        }
+    }
+
+    void missingPictureRaises()
+    {
+        try {
+            Resources::pixmap(QStringLiteral("nulle part"), 2);
+            QFAIL("no error raised");
+        } catch (const EPlatformError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Ressource introuvable : nulle part"));
         }
     }
 
@@ -67,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestResources)
+QTEST_MAIN(TestResources)
 #include "test_resources.moc"
