@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# The command line and the zoom of the built program, as a teacher uses them.
+#   zoom_program.sh BINARY PICTURES CURSOR_PROBE VERSION [SHOTS]
+# PICTURES is the folder of the drawn pictures (NAME.png, NAME@2x.png...).
+# The help, the version and every bad option must answer with no display at
+# all; then, under a private X server, the main window at 1x and at 2x: each
+# pixel of the drawing a 2 x 2 block of the same colour, each toolbar glyph
+# the drawing made for its scale, the cursor grown with its hot spot.
+# Exit 77 means "skipped".
+set -euo pipefail
+
+binary=$1
+pictures=$2
+probe=$3
+version=$4
+shots=${5:-}
+
+for tool in xvfb-run xdotool xwininfo import convert compare; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+program_pid=
+finish() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# ---- The command line, with no display -------------------------------------
+
+# Runs the program with no X server to reach; sets code, out and err.
+run_headless() {
+  code=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" "$@" >"$work/out" 2>"$work/err" || code=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+command_line() {
+  run_headless --help
+  [ "$code" -eq 0 ] || fail "--help: exit code $code"
+  [[ $out == *"Utilisation : prismela"*"--zoom"* ]] || fail "--help: no usage on standard output: $out"
+  [ -z "$err" ] || fail "--help: standard error is not empty: $err"
+
+  run_headless --version
+  [ "$code" -eq 0 ] || fail "--version: exit code $code"
+  [[ $out == *"Prismela $version"* && $out == *"GPL-3.0-or-later"* ]] || fail "--version: says $out"
+  [ -z "$err" ] || fail "--version: standard error is not empty: $err"
+
+  # Each refused before any window: there is no display to open one on.
+  local bad
+  for bad in "--zoom 0" "--zoom 5" "--zoom 2.5" "--zoom x" "--zoom" "--agrandir" "-v=1" "image.bmp"; do
+    # shellcheck disable=SC2086 # each case is a few words
+    run_headless $bad
+    [ "$code" -eq 2 ] || fail "$bad: exit code $code, not 2"
+    [[ $err == "prismela : "*"Utilisation : prismela"* ]] || fail "$bad: no French message and usage: $err"
+    [ -z "$out" ] || fail "$bad: standard output is not empty: $out"
+  done
+}
+
+# ---- Under X ------------------------------------------------------------------
+
+size_of() {
+  xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# Starts the program with the given options and waits for its main window,
+# of the given size; prints its id.
+start_program() {
+  local size=$1
+  shift
+  (cd "$work" && exec env -u QT_QPA_PLATFORM "$binary" "$@" >"$work/program.log" 2>&1) &
+  program_pid=$!
+  local id
+  for _ in $(seq 60); do
+    for id in $(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Prismela$' 2>/dev/null); do
+      [ "$(size_of "$id")" = "$size" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.5
+  done
+  return 1
+}
+
+stop_program() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+}
+
+# Window-relative, in points: times the zoom, in the window's pixels.
+move_to() {
+  local window=$1 zoom=$2 x=$3 y=$4
+  xdotool mousemove --window "$window" $((x * zoom)) $((y * zoom))
+  sleep 0.3
+}
+
+click_button() {
+  local window=$1 zoom=$2 left=$3
+  move_to "$window" "$zoom" $((left + 20)) 34
+  xdotool click 1
+  # Away from the toolbar, so that no hint covers the drawing.
+  move_to "$window" "$zoom" 600 440
+  sleep 1
+}
+
+window_shot() {
+  import -window "$1" "$work/$2.png"
+  [ -n "$shots" ] && cp "$work/$2.png" "$shots/" || true
+}
+
+# The toolbar glyphs: resource name, the button's left edge, the glyph's
+# size in points (the clipboard's is the left half of its picture).
+glyphs=(SBADDITIF:28:32 SBPLAGEADD:76:32 SBLUMINO:123:32 SBSOUSTRACTIF:186:32 SBPLAGESOUS:232:32
+        SBPEINDRE:298:32 SBNUANCIER:343:32 SPPRINT:415:32 SBCLIPBOARD:460:16 SBHELP:504:32 SBCLOSE:578:32)
+
+# Every opaque pixel of each glyph drawn for `zoom` is on the screen as it
+# is in the picture: no smoothing, no enlarged 1x glyph.
+check_glyphs() {
+  local shot=$1 zoom=$2 entry name left points size suffix offset
+  suffix=$([ "$zoom" -eq 1 ] && echo ".png" || echo "@${zoom}x.png")
+  for entry in "${glyphs[@]}"; do
+    IFS=: read -r name left points <<<"$entry"
+    size=$((points * zoom))
+    offset=$(((40 - points) / 2))
+    convert "$pictures/$name$suffix" -crop "${size}x${size}+0+0" +repage "$work/glyph.png"
+    convert "$work/glyph.png" -alpha extract -threshold 99.9% "$work/opaque.png"
+    convert "$work/glyph.png" -background black -alpha remove "$work/opaque.png" -compose multiply -composite \
+      "$work/want.png"
+    convert "$shot" -crop "${size}x${size}+$(((left + offset) * zoom))+$(((14 + offset) * zoom))" +repage \
+      "$work/opaque.png" -compose multiply -composite "$work/got.png"
+    local differ
+    differ=$(compare -metric AE "$work/want.png" "$work/got.png" null: 2>&1 || true)
+    [ "$differ" = "0" ] || fail "glyph $name at ${zoom}x: $differ pixels differ from $name$suffix"
+  done
+}
+
+# The drawing area (480 x 385 under the 68-point toolbar) at 2x is the 1x
+# one with every pixel a 2 x 2 block.
+check_blocks() {
+  local single=$1 double=$2 what=$3
+  convert "$single" -crop 480x385+0+68 +repage -sample 200% "$work/blocks.png"
+  convert "$double" -crop 960x770+0+136 +repage "$work/drawn.png"
+  local differ
+  differ=$(compare -metric AE "$work/blocks.png" "$work/drawn.png" null: 2>&1 || true)
+  [ "$differ" = "0" ] || fail "$what at 2x: $differ pixels are not the 1x pixels as 2 x 2 blocks"
+}
+
+# Over the red disc the four-arrow cursor, drawn for the zoom, its hot spot
+# scaled with it.
+check_cursor() {
+  local window=$1 zoom=$2 seen
+  move_to "$window" "$zoom" 110 178
+  seen=$("$probe")
+  [ "$seen" = "$((32 * zoom))x$((32 * zoom))+$((14 * zoom))+$((15 * zoom))" ] ||
+    fail "cursor over the disc at ${zoom}x is $seen"
+}
+
+# One run: the disc screen, then the beach; shots named by `tag`.
+visit() {
+  local window=$1 zoom=$2 tag=$3
+  window_shot "$window" "$tag-discs"
+  check_glyphs "$work/$tag-discs.png" "$zoom"
+  check_cursor "$window" "$zoom"
+  click_button "$window" "$zoom" 76
+  window_shot "$window" "$tag-beach"
+}
+
+under_x() {
+  local window
+  window=$(start_program 632x453) || { fail "no 632 x 453 main window at 1x"; return; }
+  sleep 0.5
+  visit "$window" 1 single
+  stop_program
+
+  # Qt's own options are taken; -style changes nothing of the program's look.
+  window=$(start_program 632x453 -platform xcb -style windows --zoom 1) ||
+    { fail "no 632 x 453 main window with -platform xcb -style windows --zoom 1"; return; }
+  sleep 0.5
+  window_shot "$window" styled
+  local differ
+  differ=$(compare -metric AE "$work/single-discs.png" "$work/styled.png" null: 2>&1 || true)
+  [ "$differ" = "0" ] || fail "-style windows changed $differ pixels of the main window"
+  stop_program
+
+  window=$(start_program 1264x906 --zoom 2) || { fail "no 1264 x 906 main window at --zoom 2"; return; }
+  sleep 0.5
+  visit "$window" 2 double
+  check_blocks "$work/single-discs.png" "$work/double-discs.png" "the discs"
+  check_blocks "$work/single-beach.png" "$work/double-beach.png" "the beach"
+  stop_program
+
+  # 1280 x 1024 with no window manager holds the window twice, not three times.
+  window=$(start_program 1264x906 --zoom auto) || fail "--zoom auto did not choose 2 on 1280 x 1024"
+  stop_program
+}
+
+if [ -z "${PRISMELA_UNDER_XVFB:-}" ]; then
+  command_line
+  [ "$failures" -eq 0 ] || { echo "FAIL: $failures checks of the command line" >&2; exit 1; }
+  finish
+  trap - EXIT
+  PRISMELA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+[ -n "$shots" ] && mkdir -p "$shots"
+under_x
+[ "$failures" -eq 0 ] || { echo "FAIL: $failures checks under X" >&2; exit 1; }
+echo "PASS: command line and zoom"
