@@ -1,0 +1,166 @@
+// The command line as a teacher or a packaging tool types it, and the scale
+// it leaves for Qt to read when the application object is built.
+#include "CommandLine.h"
+#include "DisplayScale.h"
+
+#include <QTest>
+
+using namespace prismela;
+
+using Action = LaunchRequest::Action;
+Q_DECLARE_METATYPE(LaunchRequest::Action)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("toFit");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("error");  // the start of the message after "prismela : "
+        const QString none;
+        QTest::newRow("nothing") << QStringList() << Action::Run << 0 << false << none << none;
+        QTest::newRow("zoom 1") << QStringList{"--zoom", "1"} << Action::Run << 1 << false << none << none;
+        QTest::newRow("zoom 4") << QStringList{"--zoom", "4"} << Action::Run << 4 << false << none << none;
+        QTest::newRow("zoom=3") << QStringList{"--zoom=3"} << Action::Run << 3 << false << none << none;
+        QTest::newRow("one dash") << QStringList{"-zoom", "2"} << Action::Run << 2 << false << none << none;
+        QTest::newRow("auto") << QStringList{"--zoom", "auto"} << Action::Run << 0 << true << none << none;
+        QTest::newRow("help") << QStringList{"--help"} << Action::Help << 0 << false << none << none;
+        QTest::newRow("-h") << QStringList{"-h", "--zoom", "9"} << Action::Help << 0 << false << none << none;
+        QTest::newRow("version") << QStringList{"--version"} << Action::Version << 0 << false << none << none;
+        QTest::newRow("-v") << QStringList{"-v"} << Action::Version << 0 << false << none << none;
+        QTest::newRow("Qt's options") << QStringList{"-platform", "xcb", "-style", "windows", "-reverse", "--zoom", "2"}
+                                      << Action::Run << 2 << false << none << none;
+        QTest::newRow("the display is kept to measure it")
+            << QStringList{"-display", ":5", "--zoom", "auto"} << Action::Run << 0 << true << QStringLiteral(":5") << none;
+
+        const auto refused = [&](const char* row, const QStringList& arguments, const char* error) {
+            QTest::newRow(row) << arguments << Action::Refuse << 0 << false << none << QString::fromUtf8(error);
+        };
+        refused("zoom 0", {"--zoom", "0"}, "valeur incorrecte pour --zoom : « 0 »");
+        refused("zoom 5", {"--zoom", "5"}, "valeur incorrecte pour --zoom : « 5 »");
+        refused("zoom 2.5", {"--zoom", "2.5"}, "valeur incorrecte pour --zoom : « 2.5 »");
+        refused("zoom x", {"--zoom", "x"}, "valeur incorrecte pour --zoom : « x »");
+        refused("zoom with a space", {"--zoom", " 2"}, "valeur incorrecte pour --zoom : «  2 »");
+        refused("zoom without its value", {"--zoom"}, "il manque la valeur de --zoom");
+        refused("Qt's option without its value", {"-platform"}, "il manque la valeur de l'option « -platform »");
+        refused("unknown option", {"--agrandir", "2"}, "option inconnue : « --agrandir »");
+        refused("unknown, one dash", {"-agrandir=2"}, "option inconnue : « -agrandir=2 »");
+        refused("a value for a flag", {"--version=2"}, "l'option « version » ne prend pas de valeur");
+        refused("a file", {"clown.bmp"}, "argument inattendu : « clown.bmp »");
+    }
+
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(int, zoom);
+        QFETCH(bool, toFit);
+        QFETCH(QString, display);
+        QFETCH(QString, error);
+        const LaunchRequest request = parseCommandLine(QStringList{"prismela"} + arguments);
+        QCOMPARE(request.action, action);
+        QCOMPARE(request.zoom, zoom);
+        QCOMPARE(request.zoomToFit, toFit);
+        QCOMPARE(request.display, display);
+        QVERIFY2(request.error.startsWith(error.isEmpty() ? error : QStringLiteral("prismela : ") + error),
+                 qPrintable(request.error));
+        QCOMPARE(request.error.isEmpty(), error.isEmpty());
+    }
+
+    // Qt gets every argument but -style and its value: the program keeps its look.
+    void styleLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("forQt");
+        QTest::newRow("nothing") << QStringList{"prismela"} << QStringList{"prismela"};
+        QTest::newRow("-style and its value")
+            << QStringList{"prismela", "-style", "windows", "-platform", "xcb"} << QStringList{"prismela", "-platform", "xcb"};
+        QTest::newRow("--style=") << QStringList{"prismela", "--style=fusion", "--zoom", "2"}
+                                  << QStringList{"prismela", "--zoom", "2"};
+        QTest::newRow("-stylesheet is another option")
+            << QStringList{"prismela", "-stylesheet", "a.qss"} << QStringList{"prismela", "-stylesheet", "a.qss"};
+        QTest::newRow("-style last, with no value") << QStringList{"prismela", "-style"} << QStringList{"prismela"};
+    }
+
+    void styleLeftOut()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, forQt);
+        std::vector<QByteArray> words;
+        for (const QString& argument : arguments)
+            words.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& word : words)
+            argv.push_back(word.data());
+        const std::vector<char*> kept = argumentsForQt(int(argv.size()), argv.data());
+        QCOMPARE(kept.back(), nullptr);
+        QStringList got;
+        for (std::size_t i = 0; i + 1 < kept.size(); ++i)
+            got << QString::fromLocal8Bit(kept[i]);
+        QCOMPARE(got, forQt);
+    }
+
+    void zoomToFit_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QSize(0, 0) << 2;
+        QTest::newRow("1920 x 1440") << QSize(1920, 1440) << QSize(0, 0) << 3;
+        QTest::newRow("4K board") << QSize(3840, 2160) << QSize(0, 0) << 4;
+        QTest::newRow("twice, exactly") << QSize(1264, 906) << QSize(0, 0) << 2;
+        QTest::newRow("a pixel short") << QSize(1263, 906) << QSize(0, 0) << 1;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(0, 0) << 2;
+        QTest::newRow("twice with the frame, exactly") << QSize(1268, 934) << QSize(4, 28) << 2;
+        QTest::newRow("the frame tips it") << QSize(1268, 933) << QSize(4, 28) << 1;
+        QTest::newRow("too small for 1x: still 1") << QSize(640, 480) << QSize(0, 0) << 1;
+        QTest::newRow("8K stays at 4") << QSize(7680, 4320) << QSize(0, 0) << 4;
+    }
+
+    void zoomToFit()
+    {
+        QFETCH(QSize, area);
+        QFETCH(QSize, frame);
+        QFETCH(int, zoom);
+        QCOMPARE(prismela::zoomToFit({area, frame}, QSize(632, 453)), zoom);
+    }
+
+    // The zoom replaces every scale the desktop asks for; without it, the
+    // desktop's own factor is kept but made whole.
+    void scaleSettled_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QByteArray>("desktopFactor");
+        QTest::addColumn<QByteArray>("factor");
+        QTest::addColumn<QByteArray>("fontDpi");
+        QTest::newRow("zoom 3 over 1.5") << 3 << QByteArray("1.5") << QByteArray("3") << QByteArray("96");
+        QTest::newRow("zoom 1 over 2") << 1 << QByteArray("2") << QByteArray("1") << QByteArray("96");
+        QTest::newRow("desktop's 1.5 rounds to 2") << 0 << QByteArray("1.5") << QByteArray("2") << QByteArray();
+        QTest::newRow("desktop's 0.4 is at least 1") << 0 << QByteArray("0.4") << QByteArray("1") << QByteArray();
+        QTest::newRow("no desktop factor") << 0 << QByteArray() << QByteArray() << QByteArray();
+    }
+
+    void scaleSettled()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QByteArray, desktopFactor);
+        QFETCH(QByteArray, factor);
+        QFETCH(QByteArray, fontDpi);
+        qunsetenv("QT_FONT_DPI");
+        desktopFactor.isEmpty() ? qunsetenv("QT_SCALE_FACTOR") : qputenv("QT_SCALE_FACTOR", desktopFactor);
+        qputenv("QT_SCREEN_SCALE_FACTORS", "2");
+        qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
+        settleScale(zoom);
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), factor);
+        QCOMPARE(qgetenv("QT_FONT_DPI"), fontDpi);
+        QCOMPARE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"), zoom == 0);
+        QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"
