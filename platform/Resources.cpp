@@ -3,12 +3,14 @@
 #include "Bmp.h"
 #include "Messages.h"
 #include "RegularFile.h"
+#include "ScaledIconEngine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QResource>
 
@@ -22,9 +24,29 @@ namespace {
 // Pictures beyond this are refused before their pixels are read.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
-QString resourcePath(const QString& name, const char* suffix)
+QString resourcePath(const QString& name, const QString& suffix)
 {
-    return QStringLiteral(":/pictures/") + name.toUpper() + QLatin1String(suffix);
+    return QStringLiteral(":/pictures/") + name.toUpper() + suffix;
+}
+
+// NAME.png at 1x, NAME@2x.png and on above.
+QString scaledPath(const QString& name, int scale)
+{
+    return resourcePath(name, scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale));
+}
+
+EPlatformError missing(const QString& name)
+{
+    return EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
+}
+
+// One of the two pictures side by side in `both`, with its ratio.
+QPixmap halfOf(const QPixmap& both, int index)
+{
+    const int half = both.width() / 2;
+    QPixmap picture = both.copy(index * half, 0, half, both.height());
+    picture.setDevicePixelRatio(both.devicePixelRatio());
+    return picture;
 }
 
 QString reasonOf(BmpError error)
@@ -65,11 +87,11 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
 // when it is stored as it is. A packed one is unpacked at its first use and
 // kept: a screen draws its picture at every repaint, and unpacking it each
 // time would cost more than the drawing.
-std::span<const std::uint8_t> resourceBytes(const QString& name, const char* suffix)
+std::span<const std::uint8_t> resourceBytes(const QString& name, const QString& suffix)
 {
     const QResource resource(resourcePath(name, suffix));
     if (!resource.isValid())
-        throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
+        throw missing(name);
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         return {resource.data(), std::size_t(resource.size())};
     // Drawn from the GUI thread only.
@@ -85,12 +107,12 @@ std::span<const std::uint8_t> resourceBytes(const QString& name, const char* suf
 
 Picture Resources::bitmap(const QString& name)
 {
-    return decodeOrThrow(resourceBytes(name, ".bmp"), name);
+    return decodeOrThrow(resourceBytes(name, QStringLiteral(".bmp")), name);
 }
 
 void Resources::drawBitmap(Canvas& canvas, int x, int y, const QString& name)
 {
-    const BmpError error = drawBmp(resourceBytes(name, ".bmp"), canvas.surface(), x, y);
+    const BmpError error = drawBmp(resourceBytes(name, QStringLiteral(".bmp")), canvas.surface(), x, y);
     if (error != BmpError::None)
         throw incorrectBitmap(name, error);
 }
@@ -103,10 +125,9 @@ int Resources::pictureScale()
 
 QPixmap Resources::pixmap(const QString& name, int scale)
 {
-    const QString path = scale == 1 ? resourcePath(name, ".png")
-                                    : resourcePath(name, "@") + QStringLiteral("%1x.png").arg(scale);
+    const QString path = scaledPath(name, scale);
     if (!QResource(path).isValid())
-        throw EPlatformError(QStringLiteral("Ressource introuvable : %1").arg(name));
+        throw missing(name);
     QPixmap picture(path, "PNG");
     if (picture.isNull())
         throw EPlatformError(QStringLiteral("Ressource illisible : %1").arg(name));
@@ -119,12 +140,29 @@ QPixmap Resources::pixmap(const QString& name)
     return pixmap(name, pictureScale());
 }
 
-QIcon Resources::icon(const QString& name)
+QSize Resources::pictureSize(const QString& name)
 {
-    QIcon icon;
+    const QString path = scaledPath(name, 1);
+    if (!QResource(path).isValid())
+        throw missing(name);
+    return QImageReader(path, "PNG").size();
+}
+
+QIcon Resources::icon(const QString& name, IconLayout layout)
+{
     for (int scale = 1; scale <= kLargestScale; ++scale)
-        icon.addPixmap(pixmap(name, scale));
-    return icon;
+        if (!QResource(scaledPath(name, scale)).isValid())
+            throw missing(name);
+    const auto addScale = [name, layout](QIcon& icon, int scale) {
+        const QPixmap picture = pixmap(name, scale);
+        if (layout == IconLayout::Whole) {
+            icon.addPixmap(picture);
+            return;
+        }
+        icon.addPixmap(halfOf(picture, 0));
+        icon.addPixmap(halfOf(picture, 1), QIcon::Disabled);
+    };
+    return QIcon(new ScaledIconEngine(addScale, kLargestScale));
 }
 
 QCursor Resources::cursor(const QString& name)

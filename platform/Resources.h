@@ -4,11 +4,7 @@
 #include <QByteArray>
 #include <QCursor>
 #include <QIcon>
-#include <QImage>
 #include <QString>
-
-#include <cstdint>
-#include <span>
 
 namespace prismela {
 
@@ -29,7 +25,13 @@ int pictureScale();
 // it measures its size in points. Raises EPlatformError when there is none.
 QPixmap pixmap(const QString& name, int scale);
 QPixmap pixmap(const QString& name);  // at pictureScale()
-QIcon icon(const QString& name);      // holding every scale
+QSize pictureSize(const QString& name);  // in points, read without its pixels
+// How a picture holds an icon: whole, or its normal look on the left and
+// its disabled look on the right.
+enum class IconLayout { Whole, NormalAndDisabled };
+// Holding every scale, each read when a window first shows it. Raises
+// EPlatformError at once when there is no such picture.
+QIcon icon(const QString& name, IconLayout layout = IconLayout::Whole);
 // At pictureScale(), its hot spot where the drawing points.
 QCursor cursor(const QString& name);
 }  // namespace Resources

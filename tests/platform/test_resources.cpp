@@ -1,10 +1,13 @@
 #include "Messages.h"
 #include "Resources.h"
 
+#include <QIcon>
 #include <QPixmap>
 #include <QTest>
 
 using namespace prismela;
+
+Q_DECLARE_METATYPE(prismela::Resources::IconLayout)
 
 class TestResources : public QObject {
     Q_OBJECT
@@ -54,6 +57,50 @@ private slots:
             QCOMPARE(picture.deviceIndependentSize(), QSizeF(points));
             QVERIFY(picture.toImage() != single.scaled(points * scale).convertToFormat(picture.toImage().format()));
         }
+    }
+
+    // An icon hands each scale its own drawing, pixel for pixel; the
+    // clipboard's keeps its normal and disabled looks apart, and the other
+    // glyphs are greyed by Qt when disabled.
+    void iconsGiveTheirScalesDrawing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Resources::IconLayout>("layout");
+        QTest::addColumn<QIcon::Mode>("mode");
+        QTest::addColumn<int>("half");  // -1: the whole picture, else which half
+        QTest::addColumn<int>("scale");
+        const auto whole = Resources::IconLayout::Whole;
+        const auto split = Resources::IconLayout::NormalAndDisabled;
+        for (int scale = 1; scale <= Resources::kLargestScale; ++scale) {
+            const QByteArray at = " at " + QByteArray::number(scale) + "x";
+            QTest::newRow("glyph" + at) << QStringLiteral("SBLUMINO") << whole << QIcon::Normal << -1 << scale;
+            QTest::newRow("about" + at) << QStringLiteral("ABOUT") << whole << QIcon::Normal << -1 << scale;
+            QTest::newRow("clipboard" + at) << QStringLiteral("SBCLIPBOARD") << split << QIcon::Normal << 0 << scale;
+            QTest::newRow("clipboard disabled" + at) << QStringLiteral("SBCLIPBOARD") << split << QIcon::Disabled << 1 << scale;
+        }
+    }
+
+    void iconsGiveTheirScalesDrawing()
+    {
+        QFETCH(QString, name);
+        QFETCH(Resources::IconLayout, layout);
+        QFETCH(QIcon::Mode, mode);
+        QFETCH(int, half);
+        QFETCH(int, scale);
+        const QImage drawn = Resources::pixmap(name, scale).toImage();
+        const QImage want = half < 0 ? drawn : drawn.copy(half * drawn.width() / 2, 0, drawn.width() / 2, drawn.height());
+        const QSize points = want.size() / scale;
+        const QIcon icon = Resources::icon(name, layout);
+        const QImage shown = icon.pixmap(points, scale, mode).toImage();
+        QCOMPARE(shown.size(), want.size());
+        QCOMPARE(shown.convertToFormat(want.format()), want);
+        if (half < 0)
+            QVERIFY(icon.pixmap(points, scale, QIcon::Disabled).toImage() != shown);
+    }
+
+    void missingIconRaisesAtOnce()
+    {
+        QVERIFY_THROWS_EXCEPTION(EPlatformError, Resources::icon(QStringLiteral("nulle part")));
     }
 
     // Cursors stay black, white or clear at every scale, and the drawing
