@@ -1,7 +1,9 @@
 #include "DisplayScale.h"
 
 #include <QGuiApplication>
+#include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace prismela {
@@ -15,6 +17,31 @@ constexpr int kLargestZoom = 4;
 const char* const kDesktopScales[] = {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                                       "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY",
                                       "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO"};
+
+// "1.5" becomes "2", "0.4" "1"; a word that is no factor is left for Qt to judge.
+QByteArray wholeFactor(const QByteArray& factor)
+{
+    bool read = false;
+    const double value = factor.toDouble(&read);
+    return read && value > 0 ? QByteArray::number(std::max(1L, std::lround(value))) : factor;
+}
+
+// A factor by screen, "1.5;2" or "HDMI-1=1.5;DP-1=1", each made whole.
+QByteArray wholeScreenFactors(const QByteArray& factors)
+{
+    QList<QByteArray> screens = factors.split(';');
+    for (QByteArray& screen : screens) {
+        const qsizetype named = screen.lastIndexOf('=') + 1;
+        screen = screen.left(named) + wholeFactor(screen.mid(named));
+    }
+    return screens.join(';');
+}
+
+void makeWhole(const char* name, QByteArray (*whole)(const QByteArray&))
+{
+    if (qEnvironmentVariableIsSet(name))
+        qputenv(name, whole(qgetenv(name)));
+}
 
 }  // namespace
 
@@ -34,10 +61,9 @@ void settleScale(int zoom)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
     if (zoom == 0) {
-        bool read = false;
-        const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&read);
-        if (read && factor > 0)
-            qputenv("QT_SCALE_FACTOR", QByteArray::number(std::max(1L, std::lround(factor))));
+        // Qt rounds the factor it reads from the screen, not those it is given.
+        makeWhole("QT_SCALE_FACTOR", wholeFactor);
+        makeWhole("QT_SCREEN_SCALE_FACTORS", wholeScreenFactors);
         return;
     }
     for (const char* name : kDesktopScales)

@@ -135,29 +135,41 @@ private slots:
     {
         QTest::addColumn<int>("zoom");
         QTest::addColumn<QByteArray>("desktopFactor");
+        QTest::addColumn<QByteArray>("screenFactors");
         QTest::addColumn<QByteArray>("factor");
+        QTest::addColumn<QByteArray>("screensAfter");  // empty: no longer set
         QTest::addColumn<QByteArray>("fontDpi");
-        QTest::newRow("zoom 3 over 1.5") << 3 << QByteArray("1.5") << QByteArray("3") << QByteArray("96");
-        QTest::newRow("zoom 1 over 2") << 1 << QByteArray("2") << QByteArray("1") << QByteArray("96");
-        QTest::newRow("desktop's 1.5 rounds to 2") << 0 << QByteArray("1.5") << QByteArray("2") << QByteArray();
-        QTest::newRow("desktop's 0.4 is at least 1") << 0 << QByteArray("0.4") << QByteArray("1") << QByteArray();
-        QTest::newRow("no desktop factor") << 0 << QByteArray() << QByteArray() << QByteArray();
+        const QByteArray none;
+        QTest::newRow("zoom 3 over 1.5") << 3 << QByteArray("1.5") << QByteArray("2") << QByteArray("3") << none
+                                         << QByteArray("96");
+        QTest::newRow("zoom 1 over 2") << 1 << QByteArray("2") << none << QByteArray("1") << none << QByteArray("96");
+        QTest::newRow("desktop's 1.5 rounds to 2") << 0 << QByteArray("1.5") << none << QByteArray("2") << none << none;
+        QTest::newRow("desktop's 0.4 is at least 1") << 0 << QByteArray("0.4") << none << QByteArray("1") << none << none;
+        QTest::newRow("a word is left to Qt") << 0 << QByteArray("grand") << none << QByteArray("grand") << none << none;
+        QTest::newRow("no desktop factor") << 0 << none << none << none << none << none;
+        QTest::newRow("screens' factors made whole")
+            << 0 << none << QByteArray("HDMI-1=1.5;DP-1=1;2.6") << none << QByteArray("HDMI-1=2;DP-1=1;3") << none;
     }
 
     void scaleSettled()
     {
         QFETCH(int, zoom);
         QFETCH(QByteArray, desktopFactor);
+        QFETCH(QByteArray, screenFactors);
         QFETCH(QByteArray, factor);
+        QFETCH(QByteArray, screensAfter);
         QFETCH(QByteArray, fontDpi);
-        qunsetenv("QT_FONT_DPI");
-        desktopFactor.isEmpty() ? qunsetenv("QT_SCALE_FACTOR") : qputenv("QT_SCALE_FACTOR", desktopFactor);
-        qputenv("QT_SCREEN_SCALE_FACTORS", "2");
+        const auto set = [](const char* name, const QByteArray& value) {
+            value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
+        };
+        set("QT_FONT_DPI", {});
+        set("QT_SCALE_FACTOR", desktopFactor);
+        set("QT_SCREEN_SCALE_FACTORS", screenFactors);
         qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
         settleScale(zoom);
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), factor);
+        QCOMPARE(qgetenv("QT_SCREEN_SCALE_FACTORS"), screensAfter);
         QCOMPARE(qgetenv("QT_FONT_DPI"), fontDpi);
-        QCOMPARE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"), zoom == 0);
         QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"));
     }
 };
