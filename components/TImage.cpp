@@ -68,13 +68,13 @@ void TImage::paintEvent(QPaintEvent*)
 void TImage::mousePressEvent(QMouseEvent* e)
 {
     if (OnMouseDown)
-        runHandler([&] { OnMouseDown(mouseOf(e)); });
+        runHandler([&] { OnMouseDown(mouseOf(this, e)); });
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* e)
 {
     if (OnMouseMove)
-        runHandler([&] { OnMouseMove(mouseOf(e)); });
+        runHandler([&] { OnMouseMove(mouseOf(this, e)); });
 }
 
 }  // namespace prismela

@@ -175,7 +175,7 @@ void TLabel3D::press(const TMouse& m)
 
 void TLabel3D::mousePressEvent(QMouseEvent* e)
 {
-    const TMouse m = mouseOf(e);
+    const TMouse m = mouseOf(this, e);
     if (m.button == Qt::LeftButton)
         m_clickPending = true;
     runHandler([&] { press(m); });
@@ -187,13 +187,13 @@ void TLabel3D::mouseDoubleClickEvent(QMouseEvent* e)
     runHandler([&] {
         if (OnDblClick)
             OnDblClick();
-        press(mouseOf(e));
+        press(mouseOf(this, e));
     });
 }
 
 void TLabel3D::mouseMoveEvent(QMouseEvent* e)
 {
-    const TMouse m = mouseOf(e);
+    const TMouse m = mouseOf(this, e);
     if (m_asButton)
         buttonMove(m);
     else if (OnMouseMove)
@@ -202,7 +202,7 @@ void TLabel3D::mouseMoveEvent(QMouseEvent* e)
 
 void TLabel3D::mouseReleaseEvent(QMouseEvent* e)
 {
-    const TMouse m = mouseOf(e);
+    const TMouse m = mouseOf(this, e);
     // A click is a left press released over the label, its last row excluded.
     const bool click = m.button == Qt::LeftButton && m_clickPending && rect().contains(m.x, m.y);
     if (m.button == Qt::LeftButton)

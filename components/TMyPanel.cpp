@@ -176,19 +176,19 @@ void TMyPanel::leaveEvent(QEvent* e)
 void TMyPanel::mousePressEvent(QMouseEvent* e)
 {
     if (OnMouseDown)
-        runHandler([&] { OnMouseDown(mouseOf(e)); });
+        runHandler([&] { OnMouseDown(mouseOf(this, e)); });
 }
 
 void TMyPanel::mouseMoveEvent(QMouseEvent* e)
 {
     if (OnMouseMove)
-        runHandler([&] { OnMouseMove(mouseOf(e)); });
+        runHandler([&] { OnMouseMove(mouseOf(this, e)); });
 }
 
 void TMyPanel::mouseReleaseEvent(QMouseEvent* e)
 {
     if (OnMouseUp)
-        runHandler([&] { OnMouseUp(mouseOf(e)); });
+        runHandler([&] { OnMouseUp(mouseOf(this, e)); });
 }
 
 }  // namespace prismela

@@ -1,6 +1,7 @@
 #include "TMyPanel.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -85,6 +86,37 @@ private slots:
         QImage expected(185, 121, QImage::Format_RGBX8888);
         expected.fill(QColor(0, 255, 255));
         QCOMPARE(panel.surfaceImage(), expected);
+    }
+
+    // On a zoomed screen Qt rounds the position it gives the panel to whole
+    // points; the pixel under the pointer is the one whose block holds the
+    // device pixel, found from the position in the window.
+    void pointerFallsInItsPixelsBlock_data()
+    {
+        QTest::addColumn<QPointF>("given");     // as Qt gives it to the panel
+        QTest::addColumn<QPointF>("inWindow");  // the panel lies at (10, 20)
+        QTest::addColumn<QPoint>("pixel");
+        QTest::newRow("1x") << QPointF(6, 6) << QPointF(16, 26) << QPoint(6, 6);
+        QTest::newRow("2x, second half of pixel 5, rounded up by Qt") << QPointF(6, 6) << QPointF(15.5, 25.5) << QPoint(5, 5);
+        QTest::newRow("3x, last third of pixel 5") << QPointF(6, 6) << QPointF(15 + 2 / 3.0, 26) << QPoint(5, 6);
+        QTest::newRow("3x, first third of pixel 6") << QPointF(6, 6) << QPointF(16, 26 + 1 / 3.0) << QPoint(6, 6);
+        QTest::newRow("made by hand, no window position") << QPointF(6, 7) << QPointF(6, 7) << QPoint(6, 7);
+    }
+
+    void pointerFallsInItsPixelsBlock()
+    {
+        QFETCH(QPointF, given);
+        QFETCH(QPointF, inWindow);
+        QFETCH(QPoint, pixel);
+        QWidget window;
+        auto* panel = new TMyPanel(&window);
+        panel->setGeometry(10, 20, 100, 80);
+        QPoint seen(-1, -1);
+        panel->OnMouseDown = [&seen](const TMouse& m) { seen = {m.x, m.y}; };
+        QMouseEvent press(QEvent::MouseButtonPress, given, inWindow, inWindow, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(panel, &press);
+        QCOMPARE(seen, pixel);
     }
 };
 

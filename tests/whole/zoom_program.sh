@@ -153,13 +153,22 @@ check_blocks() {
 }
 
 # Over the red disc the four-arrow cursor, drawn for the zoom, its hot spot
-# scaled with it.
+# scaled with it. The disc, centred on (110, 110) of the drawing, takes in
+# the point 104 to the left of its centre and not the point 105: the last
+# device pixel of that point's block must count for it, not for the next.
 check_cursor() {
-  local window=$1 zoom=$2 seen
+  local window=$1 zoom=$2 arrows seen
+  arrows="$((32 * zoom))x$((32 * zoom))+$((14 * zoom))+$((15 * zoom))"
   move_to "$window" "$zoom" 110 178
   seen=$("$probe")
-  [ "$seen" = "$((32 * zoom))x$((32 * zoom))+$((14 * zoom))+$((15 * zoom))" ] ||
-    fail "cursor over the disc at ${zoom}x is $seen"
+  [ "$seen" = "$arrows" ] || fail "cursor over the disc at ${zoom}x is $seen, not $arrows"
+  move_to "$window" "$zoom" 6 178
+  seen=$("$probe")
+  [ "$seen" = "$arrows" ] || fail "just inside the disc's rim at ${zoom}x the cursor is $seen"
+  xdotool mousemove --window "$window" $((6 * zoom - 1)) $((178 * zoom))
+  sleep 0.3
+  seen=$("$probe")
+  [ "$seen" != "$arrows" ] || fail "just outside the disc's rim at ${zoom}x the cursor is still the four arrows"
 }
 
 # One run: the disc screen, then the beach; shots named by `tag`.
