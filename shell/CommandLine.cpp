@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DisplayScale.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -10,7 +12,6 @@ namespace prismela {
 
 namespace {
 
-constexpr int kLargestZoom = 4;
 const QString kZoomValues = QStringLiteral("un entier de 1 à 4, ou auto");
 
 // Qt's own options, read by the application object once it exists: the
@@ -141,7 +142,7 @@ QString usageText()
         "  -h, --help          affiche cette aide\n"
         "  -v, --version       affiche la version et la licence\n"
         "  --zoom N            agrandit chaque fenêtre N fois (N de 1 à 4)\n"
-        "  --zoom auto         le plus grand agrandissement que l'écran contient\n"
+        "  --zoom auto         le plus grand agrandissement que l'écran peut contenir\n"
         "\n"
         "Les options de Qt (-platform, -display, -style...) sont acceptées.\n");
 }

@@ -10,10 +10,9 @@ namespace prismela {
 
 namespace {
 
-constexpr int kLargestZoom = 4;
-
-// The desktop's scale for Qt: a factor for every screen, one by screen, and
-// a resolution for the text (Xft.dpi, overridden by QT_FONT_DPI).
+// The other ways a desktop sets Qt's scale: factors by screen, the older
+// switches, the screen's physical resolution. Xft.dpi is outweighed by
+// QT_FONT_DPI, set with the zoom.
 const char* const kDesktopScales[] = {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                                       "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY",
                                       "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO"};

@@ -1,7 +1,12 @@
 #pragma once
+#include "Resources.h"
+
 #include <QSize>
 
 namespace prismela {
+
+// The largest zoom: the one the small pictures are drawn up to.
+constexpr int kLargestZoom = Resources::kLargestScale;
 
 // The room a screen gives a window, in device pixels: the work area that
 // panels and docks leave, and what the window manager's frame adds.
@@ -10,12 +15,12 @@ struct ScreenRoom {
     QSize frame;
 };
 
-// The largest whole zoom, 1 to 4, at which a window of `client` pixels at
+// The largest whole zoom, 1 to kLargestZoom, at which a window of `client` pixels at
 // 1x fits `room` with its frame; 1 when even that does not fit.
 int zoomToFit(const ScreenRoom& room, QSize client);
 
 // Sets what Qt reads its scale from, before the application object is
-// built: `zoom` (1 to 4) replaces every scale the desktop asks for; 0 keeps
+// built: `zoom` (1 to kLargestZoom) replaces every scale the desktop asks for; 0 keeps
 // the desktop's scale, rounded to a whole factor so that each pixel of a
 // drawing stays a whole block.
 void settleScale(int zoom);

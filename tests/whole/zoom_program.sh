@@ -22,7 +22,7 @@ done
 work=$(mktemp -d)
 program_pid=
 finish() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap finish EXIT
@@ -112,7 +112,7 @@ click_button() {
 
 window_shot() {
   import -window "$1" "$work/$2.png"
-  [ -n "$shots" ] && cp "$work/$2.png" "$shots/" || true
+  if [ -n "$shots" ]; then cp "$work/$2.png" "$shots/"; fi
 }
 
 # The toolbar glyphs: resource name, the button's left edge, the glyph's
