@@ -27,16 +27,15 @@ run bash "$whole/whole_program.sh" full "$program"
 run bash "$whole/whole_program.sh" poor "$program"
 run bash "$whole/clipboard_round_trip.sh" "$program"
 run bash "$whole/desktop_launch.sh" /usr/share/applications/prismela.desktop
+# The zoom, against the pictures and the cursor probe of scripts/test's build.
+build="$here/../../build"
+run bash "$whole/zoom_program.sh" "$program" "$build/pictures" "$build/tests/whole/cursor_probe" "${version%%-*}"
 
 # --version prints the version and the licence and needs no display.
 echo "== $program --version, without a display"
 code=0
 out=$(env -u DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --version 2>&1) || code=$?
-if [ "$code" -ne 0 ] && grep -q "could not connect to display" <<<"$out"; then
-  # GUARD, to remove once the command line is merged: a program that does
-  # not know --version goes on to open a display, and there is none here.
-  echo "NOTE: this program does not know --version yet: not checked"
-elif [ "$code" -ne 0 ] || ! grep -qF "$version" <<<"$out" || ! grep -q "GPL" <<<"$out"; then
+if [ "$code" -ne 0 ] || ! grep -qF "$version" <<<"$out" || ! grep -q "GPL" <<<"$out"; then
   echo "FAIL: --version ended with $code and printed: $out"
   exit 1
 fi
