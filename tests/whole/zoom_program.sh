@@ -171,7 +171,7 @@ check_cursor() {
   [ "$seen" != "$arrows" ] || fail "just outside the disc's rim at ${zoom}x the cursor is still the four arrows"
 }
 
-# One run: the disc screen, then the beach; shots named by `tag`.
+# One run: the disc screen, the beach, the picture to paint; shots named by `tag`.
 visit() {
   local window=$1 zoom=$2 tag=$3
   window_shot "$window" "$tag-discs"
@@ -179,6 +179,8 @@ visit() {
   check_cursor "$window" "$zoom"
   click_button "$window" "$zoom" 76
   window_shot "$window" "$tag-beach"
+  click_button "$window" "$zoom" 298
+  window_shot "$window" "$tag-paint"
 }
 
 under_x() {
@@ -203,6 +205,7 @@ under_x() {
   visit "$window" 2 double
   check_blocks "$work/single-discs.png" "$work/double-discs.png" "the discs"
   check_blocks "$work/single-beach.png" "$work/double-beach.png" "the beach"
+  check_blocks "$work/single-paint.png" "$work/double-paint.png" "the picture to paint"
   stop_program
 
   # 1280 x 1024 with no window manager holds the window twice, not three times.
