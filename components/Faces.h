@@ -14,10 +14,14 @@ inline QFont faceOf(const QString& family, int pixels, bool bold = false)
     return face;
 }
 
-// What every form writes in unless it says otherwise.
+// What every form writes in unless it says otherwise. The substitute is
+// drawn a little narrower, to the widths of the face the forms were laid out
+// for: the longest captions keep a margin inside their buttons.
 inline QFont formFace(bool bold = false)
 {
-    return faceOf(QStringLiteral("MS Sans Serif"), 11, bold);
+    QFont face = faceOf(QStringLiteral("MS Sans Serif"), 11, bold);
+    face.setStretch(93);
+    return face;
 }
 
 }  // namespace prismela

@@ -1,5 +1,6 @@
 #include "SliderBlock.h"
 
+#include "Accessible.h"
 #include "ColourRules.h"
 #include "Faces.h"
 #include "Handler.h"
@@ -55,6 +56,20 @@ QString percentLabelText(int percent)
 
 }  // namespace
 
+const std::array<QString, 3>& lightNames()
+{
+    static const std::array<QString, 3> names = {QStringLiteral("Rouge"), QStringLiteral("Vert"),
+                                                 QStringLiteral("Bleu")};
+    return names;
+}
+
+const std::array<QString, 3>& inkNames()
+{
+    static const std::array<QString, 3> names = {QStringLiteral("Cyan"), QStringLiteral("Magenta"),
+                                                 QStringLiteral("Jaune")};
+    return names;
+}
+
 void TSliderBlock::chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after) const
 {
     QWidget* previous = before;
@@ -80,7 +95,10 @@ QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geom
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    label->setFont(faceOf(QStringLiteral("Small Fonts"), 9));
+    // Whole pixels only: at 9 pixels grey edges blur the figures.
+    QFont face = faceOf(QStringLiteral("Small Fonts"), 9);
+    face.setStyleStrategy(QFont::NoAntialias);
+    label->setFont(face);
     return label;
 }
 
@@ -111,9 +129,12 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         QObject::connect(slider, &QScrollBar::valueChanged, slider, asHandler(change));
         m_sliders[std::size_t(ch)] = slider;
 
-        m_labels[std::size_t(ch)] =
+        QLabel* label =
             makePercentLabel(page, QStringLiteral("Lbl") + letter + set.suffix, layout.labels[std::size_t(ch)]);
+        m_labels[std::size_t(ch)] = label;
+        giveValueVoice(slider, [label] { return label->text(); });
     }
+    setNames(lightNames());
     if (!set.couplingName.isEmpty()) {
         m_coupling = new QCheckBox(QStringLiteral("Coupler RVB"), page);
         m_coupling->setObjectName(set.couplingName);
@@ -160,6 +181,12 @@ void TSliderBlock::setPositions(int first, int second, int third)
     }
     for (int ch = 0; ch < 3; ++ch)
         showPercent(ch, percentOf(position(ch)));
+}
+
+void TSliderBlock::setNames(const std::array<QString, 3>& names)
+{
+    for (int ch = 0; ch < 3; ++ch)
+        m_sliders[std::size_t(ch)]->setAccessibleName(names[std::size_t(ch)]);
 }
 
 void TSliderBlock::setShapeColours(const std::array<TColor, 3>& colours)

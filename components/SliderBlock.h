@@ -57,6 +57,8 @@ public:
     // and writes the three labels from where the sliders settled.
     void setPositions(int first, int second, int third);
     void setShapeColours(const std::array<TColor, 3>& colours);
+    // What an assistive tool calls the three sliders: lights unless told inks.
+    void setNames(const std::array<QString, 3>& names);
     // The page's tab order: `before` if there is one, the three sliders,
     // then `after` in its order.
     void chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after) const;
@@ -67,6 +69,10 @@ private:
     std::array<QLabel*, 3> m_labels{};
     QCheckBox* m_coupling = nullptr;
 };
+
+// The sliders' names for amounts of light and for amounts of ink.
+const std::array<QString, 3>& lightNames();
+const std::array<QString, 3>& inkNames();
 
 // A label showing a percentage: white on black, right-aligned, fixed size.
 QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geometry);

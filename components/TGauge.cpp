@@ -1,6 +1,9 @@
 #include "TGauge.h"
 
+#include "Legibility.h"
 #include "QtSurface.h"
+
+#include <QAccessible>
 
 #include <QPainter>
 
@@ -16,6 +19,10 @@ void TGauge::SetProgress(int value)
     if (value != m_value) {
         m_value = value;
         update();
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, m_value);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
 }
 
@@ -38,12 +45,13 @@ void TGauge::paintEvent(QPaintEvent*)
     painter.fillRect(inside, Qt::white);
     const QRect bar(inside.left(), inside.top(), inside.width() * m_value / m_max, inside.height());
     painter.fillRect(bar, qColorOf(m_fore));
-    // The text reads black on the white part and white on the bar.
+    // The text reads black on the white part, and on the bar in black or
+    // white, whichever stands out from the bar's colour.
     painter.setClipRect(inside);
     painter.setPen(Qt::black);
     painter.drawText(inside, Qt::AlignCenter, text());
     painter.setClipRect(bar);
-    painter.setPen(Qt::white);
+    painter.setPen(qColorOf(inkOn(m_fore)));
     painter.drawText(inside, Qt::AlignCenter, text());
 }
 

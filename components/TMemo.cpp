@@ -7,6 +7,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the next control; the memos' texts hold no tabs.
+    setTabChangesFocus(true);
 }
 
 void TMemo::SetText(const QString& crlfText)

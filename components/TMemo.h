@@ -3,7 +3,7 @@
 
 namespace prismela {
 
-// A memo: editable, wrapping, with a vertical scroll bar. Its text is lines
+// A memo: editable, wrapping, with a vertical scroll bar; Tab leaves it. Its text is lines
 // joined by "\r\n", as the program's texts are written.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT

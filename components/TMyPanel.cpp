@@ -4,6 +4,7 @@
 #include "QtSurface.h"
 
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -136,7 +137,18 @@ void TMyPanel::resizeEvent(QResizeEvent*)
 
 void TMyPanel::showEvent(QShowEvent*)
 {
+    // Qt restores an uncovered window from its copy and paints nothing:
+    // the panel hears of it from its window.
+    if (QWindow* shown = window()->windowHandle())
+        shown->installEventFilter(this);
     Invalidate();
+}
+
+bool TMyPanel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Expose && isVisible() && static_cast<QWindow*>(watched)->isExposed())
+        Invalidate();
+    return QWidget::eventFilter(watched, e);
 }
 
 bool TMyPanel::event(QEvent* e)

@@ -39,6 +39,9 @@ using TWMUserEvent = std::function<void(TMessage&)>;
 // OnPaint; the platform runs it when the panel is next painted, that is after
 // the handler that asked for it has returned. Handlers may also draw on
 // Canvas at any time: that drawing reaches the screen at once, with no repaint.
+// Uncovering the window repaints the panel from its state, as a window
+// system without a backing store would, so that a partial drawing is not
+// shown back as it was.
 class TMyPanel : public QWidget {
     Q_OBJECT
 public:
@@ -86,6 +89,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent*) override;

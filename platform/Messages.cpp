@@ -19,7 +19,23 @@ MessageSink& errorSink()
     return sink;
 }
 
+QString& applicationTitle()
+{
+    static QString title;
+    return title;
+}
+
 }  // namespace
+
+QString ApplicationTitle()
+{
+    return applicationTitle();
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    applicationTitle() = title;
+}
 
 EPlatformError::EPlatformError(const QString& message)
     : std::runtime_error(message.toStdString()), m_message(message)
@@ -33,7 +49,7 @@ void ShowMessage(const QString& text)
         return;
     }
     // The title is the application's, as set at start-up (empty before).
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
     box.exec();
 }
 

@@ -18,6 +18,11 @@ private:
     QString m_message;
 };
 
+// The application's title: it labels the message boxes once start-up has set
+// it. Kept apart from Qt's display name, which Qt would add to every caption.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& title);
+
 // The plain message box with one OK button.
 void ShowMessage(const QString& text);
 // The application's standard error box, titled with the program's name.

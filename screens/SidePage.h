@@ -10,6 +10,7 @@ inline TMemo* explanationMemo(QWidget* page, const QString& name)
     auto* memo = new TMemo(page);
     memo->setObjectName(name);
     memo->setGeometry(13, 221, 128, 153);
+    memo->setAccessibleName(QStringLiteral("Texte explicatif"));
     memo->SetText(QStringLiteral("Memo1"));
     return memo;
 }

@@ -36,6 +36,7 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     MPAddSous->setGeometry(24, 24, 217, 209);
     MPAddSous->SetColor(clBlack);
     MPAddSous->OnPaint = [this] { MPAddSousPaint(); };
+    MPAddSous->setAccessibleName(QStringLiteral("Trois disques de couleur qui se mélangent, à déplacer à la souris"));
     MPAddSous->OnMouseDown = [this](const TMouse& m) { MPAddSousMouseDown(m); };
     MPAddSous->OnMouseMove = [this](const TMouse& m) { MPAddSousMouseMove(m); };
     MPAddSous->OnMouseUp = [this](const TMouse& m) { MPAddSousMouseUp(m); };

@@ -85,6 +85,7 @@ TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage)
     MPLumino->SetColor(clBlack);
     MPLumino->SetCaption(QStringLiteral("MPLumino"));
     MPLumino->OnPaint = [this] { MPLuminoPaint(); };
+    MPLumino->setAccessibleName(QStringLiteral("Les luminophores rouges, verts et bleus d'un écran couleur"));
     MemoE3 = explanationMemo(sidePage, QStringLiteral("MemoE3"));
     // This page's blue label is spelt so, unlike its neighbours.
     Sliders.label(kChannelBlue)->setObjectName(QStringLiteral("LBlBE3"));

@@ -1,5 +1,6 @@
 #include "TNuancierScreen.h"
 
+#include "Accessible.h"
 #include "ColourRules.h"
 #include "Handler.h"
 #include "TGauge.h"
@@ -92,10 +93,12 @@ void dessineSecteur(Canvas& canvas, Cellule cellule, Point centre, const Pas& in
     }
 }
 
-TGauge* makeGauge(QWidget* box, const QString& name, const QRect& geometry, TColor bar)
+TGauge* makeGauge(QWidget* box, const QString& name, const QString& spoken, const QRect& geometry, TColor bar)
 {
     auto* gauge = new TGauge(box);
     gauge->setObjectName(name);
+    gauge->setAccessibleName(spoken);
+    giveValueVoice(gauge, [gauge] { return gauge->text(); });
     gauge->setGeometry(geometry);
     gauge->SetForeColor(bar);
     return gauge;
@@ -117,19 +120,21 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     ImageNuancier->setObjectName(QStringLiteral("ImageNuancier"));
     ImageNuancier->setGeometry(0, 0, 480, 385);
     ImageNuancier->setCursor(Qt::PointingHandCursor);
+    ImageNuancier->setAccessibleName(
+        QStringLiteral("Nuancier : le cube des couleurs vu depuis son coin blanc, blanc au centre"));
     ImageNuancier->OnMouseMove = [this](const TMouse& m) { ImageNuancierMouseMove(m); };
     ImageNuancier->OnMouseDown = [this](const TMouse& m) { ImageNuancierMouseDown(m); };
 
     GroupBox1 = makeGroupBox(sidePage, QStringLiteral("GroupBox1"), QStringLiteral("Additif"), QRect(8, 8, 137, 98));
-    GRed = makeGauge(GroupBox1, QStringLiteral("GRed"), QRect(16, 19, 105, 16), clRed);
-    GGreen = makeGauge(GroupBox1, QStringLiteral("GGreen"), QRect(16, 46, 105, 16), clLime);
-    GBlue = makeGauge(GroupBox1, QStringLiteral("GBlue"), QRect(17, 75, 105, 16), clBlue);
+    GRed = makeGauge(GroupBox1, QStringLiteral("GRed"), QStringLiteral("Rouge"), QRect(16, 19, 105, 16), clRed);
+    GGreen = makeGauge(GroupBox1, QStringLiteral("GGreen"), QStringLiteral("Vert"), QRect(16, 46, 105, 16), clLime);
+    GBlue = makeGauge(GroupBox1, QStringLiteral("GBlue"), QStringLiteral("Bleu"), QRect(17, 75, 105, 16), clBlue);
 
     GroupBox2 =
         makeGroupBox(sidePage, QStringLiteral("GroupBox2"), QStringLiteral("Soustractif"), QRect(8, 109, 137, 98));
-    GCyan = makeGauge(GroupBox2, QStringLiteral("GCyan"), QRect(16, 18, 105, 16), clAqua);
-    GMagenta = makeGauge(GroupBox2, QStringLiteral("GMagenta"), QRect(17, 46, 105, 16), clFuchsia);
-    GYellow = makeGauge(GroupBox2, QStringLiteral("GYellow"), QRect(16, 75, 105, 16), clYellow);
+    GCyan = makeGauge(GroupBox2, QStringLiteral("GCyan"), QStringLiteral("Cyan"), QRect(16, 18, 105, 16), clAqua);
+    GMagenta = makeGauge(GroupBox2, QStringLiteral("GMagenta"), QStringLiteral("Magenta"), QRect(17, 46, 105, 16), clFuchsia);
+    GYellow = makeGauge(GroupBox2, QStringLiteral("GYellow"), QStringLiteral("Jaune"), QRect(16, 75, 105, 16), clYellow);
 
     LblGamma = new QLabel(QStringLiteral("Correction Gamma"), sidePage);
     LblGamma->setObjectName(QStringLiteral("LblGamma"));
@@ -143,6 +148,10 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     SbGamma->setSingleStep(1);
     SbGamma->setPageStep(10);
     SbGamma->setValue(200);
+    // A tab stop in the page's order, moved by the keys like every slider.
+    SbGamma->setFocusPolicy(Qt::StrongFocus);
+    SbGamma->setAccessibleName(QStringLiteral("Correction gamma"));
+    giveValueVoice(SbGamma, [this] { return gammaText(); });
     QObject::connect(SbGamma, &QScrollBar::valueChanged, SbGamma, asHandler([this] { SbGammaChange(); }));
 
     Bevel1 = new QFrame(sidePage);
@@ -161,6 +170,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     SCselected = new TShape(sidePage);
     SCselected->setObjectName(QStringLiteral("SCselected"));
     SCselected->setGeometry(18, 329, 118, 45);
+    SCselected->setAccessibleName(QStringLiteral("Couleur choisie"));
 }
 
 void TNuancierScreen::CalculeNuancier()
@@ -224,10 +234,15 @@ void TNuancierScreen::ImageNuancierMouseDown(const TMouse& m)
         SCselected->SetBrushColor(c);
 }
 
+QString TNuancierScreen::gammaText() const
+{
+    return QLocale::system().toString(gamma(), 'f', 2);
+}
+
 void TNuancierScreen::SbGammaChange()
 {
     InitNuancier();
-    LblGamma->setText(QStringLiteral("Correction Gamma : ") + QLocale::system().toString(gamma(), 'f', 2));
+    LblGamma->setText(QStringLiteral("Correction Gamma : ") + gammaText());
     LblGamma->adjustSize();
 }
 

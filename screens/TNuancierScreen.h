@@ -29,6 +29,8 @@ public:
     // The colour last selected: white until the first selection, never black.
     TColor couleurChoisie() const { return SCselected->BrushColor(); }
     double gamma() const { return SbGamma->value() * 0.01; }
+    // The gamma as its label writes it, with the system's decimal separator.
+    QString gammaText() const;
 
     TImage* ImageNuancier = nullptr;
     QGroupBox* GroupBox1 = nullptr;

@@ -1,5 +1,6 @@
 #include "TPeindreScreen.h"
 
+#include "Accessible.h"
 #include "ColourRules.h"
 #include "CursorTable.h"
 #include "FileDialog.h"
@@ -70,13 +71,18 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     ImageAPeindre->setGeometry(0, 0, 480, 385);
     ImageAPeindre->OnMouseDown = [this](const TMouse& m) { ImageAPeindreMouseDown(m); };
     ImageAPeindre->OnMouseMove = [this](const TMouse& m) { ImageAPeindreMouseMove(m); };
+    ImageAPeindre->setAccessibleName(QStringLiteral("Dessin à colorier, avec douze pots de peinture en dessous"));
+    giveAccessibleParts(ImageAPeindre, [this] { return potsNommes(); });
 
     Memo2 = new TMemo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(7, 7, 137, 74);
-    // Five short lines of instructions: no scroll bar to narrow them.
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo2->document()->setDocumentMargin(2);
+    // Five short lines of instructions, each on a line of its own as
+    // written: nothing wraps, and no scroll bar narrows or hides them.
+    Memo2->setAccessibleName(QStringLiteral("Consignes"));
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->document()->setDocumentMargin(1);
     Memo2->SetText(QStringLiteral("1 - Choisir une couleur en \r\nclicquant sue un pot\r\n2 - La définir avec les "
                                   "\r\nglissières\r\n3 - La déposer sur l'image"));
 
@@ -129,6 +135,18 @@ TColor TPeindreScreen::couleurDuPotCourant()
 {
     const Point graine = GraineDuPot(PotCourant);
     return ImageAPeindre->canvas().Pixel(graine.x, graine.y);
+}
+
+std::vector<AccessiblePart> TPeindreScreen::potsNommes()
+{
+    std::vector<AccessiblePart> pots;
+    Canvas& canvas = ImageAPeindre->canvas();
+    for (int pot = 1; pot <= NbPots; ++pot) {
+        const Point graine = GraineDuPot(pot);
+        pots.push_back({QStringLiteral("Pot %1 : %2").arg(pot).arg(colourName(canvas.Pixel(graine.x, graine.y))),
+                        QRect(35 * pot - 4, 287, 29, 78)});
+    }
+    return pots;
 }
 
 void TPeindreScreen::remplitPotCourant(TColor couleur, FillStyle style)
@@ -223,8 +241,10 @@ void TPeindreScreen::SBRE6Change(QScrollBar* sender)
 
 void TPeindreScreen::RGSystemeClick()
 {
-    Sliders.setShapeColours(SystemeIndex() == 1 ? std::array<TColor, 3>{clAqua, clFuchsia, clYellow}
-                                                : std::array<TColor, 3>{clRed, clLime, clBlue});
+    const bool encres = SystemeIndex() == 1;
+    Sliders.setShapeColours(encres ? std::array<TColor, 3>{clAqua, clFuchsia, clYellow}
+                                   : std::array<TColor, 3>{clRed, clLime, clBlue});
+    Sliders.setNames(encres ? inkNames() : lightNames());
     MiseAJourCurseursImageAPeindre(couleurDuPotCourant());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Accessible.h"
 #include "ScreenContext.h"
 #include "SliderBlock.h"
 #include "TImage.h"
@@ -49,6 +50,8 @@ public:
 private:
     TColor melangeCourant() const;
     TColor couleurDuPotCourant();
+    // The twelve pots as a screen reader names them, by their paint's colour.
+    std::vector<AccessiblePart> potsNommes();
     void remplitPotCourant(TColor couleur, FillStyle style);
 
     QButtonGroup* m_systeme = nullptr;

@@ -40,6 +40,8 @@ TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const 
     MPPlageAdd->setGeometry(40, 72, 185, 121);
     MPPlageAdd->SetCaption(QStringLiteral("MPPlageAdd"));
     MPPlageAdd->OnPaint = [this] { MPPLageAddPaint(); };
+    MPPlageAdd->setAccessibleName(
+        QStringLiteral("La plage en lumières rouge, verte et bleue, chacune seule et toutes additionnées"));
     MemoE2 = explanationMemo(sidePage, QStringLiteral("MemoE2"));
     Sliders.onChange = [this](QScrollBar* sender) { SBRE2Change(sender); };
     Sliders.chainTabOrder(nullptr, {Sliders.coupling(), MemoE2});

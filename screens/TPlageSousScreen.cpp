@@ -45,11 +45,14 @@ TPlageSousScreen::TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage)
     MPPlageSous->setGeometry(0, 0, 480, 385);
     MPPlageSous->SetCaption(QStringLiteral("MPPlageSous"));
     MPPlageSous->OnPaint = [this] { MPPlageSousPaint(); };
+    MPPlageSous->setAccessibleName(
+        QStringLiteral("La plage en encres cyan, magenta et jaune, chacune seule et toutes superposées"));
     MemoE5 = explanationMemo(sidePage, QStringLiteral("MemoE5"));
     UnSBE5 = new QScrollBar(Qt::Horizontal, sidePage);
     UnSBE5->setObjectName(QStringLiteral("UnSBE5"));
     UnSBE5->setGeometry(112, 192, 9, 9);
     UnSBE5->hide();
+    Sliders.setNames(inkNames());
     Sliders.onChange = [this](QScrollBar* sender) { SBRE5Change(sender); };
     Sliders.chainTabOrder(nullptr, {Sliders.coupling(), MemoE5, UnSBE5});
 }

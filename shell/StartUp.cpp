@@ -1,7 +1,9 @@
 #include "StartUp.h"
 
+#include "Accessible.h"
 #include "Faces.h"
 #include "Messages.h"
+#include "ProgramLook.h"
 #include "Resources.h"
 #include "TForm1.h"
 #include "TFrmImprime.h"
@@ -34,7 +36,7 @@ int primaryScreenDepth()
 // Qt cannot paint on an X screen below 16 bits, so the refusal is drawn by X.
 void showRefusal(const QString& text)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && showX11Notice(QGuiApplication::applicationDisplayName(), text))
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && showX11Notice(ApplicationTitle(), text))
         return;
     ShowMessage(text);
 }
@@ -90,6 +92,8 @@ void prepareApplication(QApplication& app)
     // loaded for the text documents that Qt makes before a widget sets its own.
     QApplication::setFont(formFace());
     QApplication::setWindowIcon(Resources::icon(QStringLiteral("ICON")));
+    applyProgramLook(app);
+    installAccessibleVoices();
 }
 
 StartUp::StartUp()
@@ -106,7 +110,7 @@ int StartUp::run()
     }
     const std::uint32_t start = GetTickCount();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::setApplicationDisplayName(QStringLiteral("Prismela"));
+    SetApplicationTitle(QStringLiteral("Prismela"));
 
     // Every form lives until the loop returns; the globals are emptied with them.
     std::unique_ptr<TForm1> form1(Form1 = new TForm1);

@@ -73,31 +73,32 @@ void TForm1::buildToolbar()
     Panel2->setGeometry(kToolbar);
 
     const auto make = [this](const ToolButtonSpec& entry) { return makeToolButton(Panel2, entry); };
-    SBAdditif = make({"SBAdditif", 28, "Synthèse additive", true, true});
-    SBPlageAdd = make({"SBPlageAdd", 76, "Image en additif", true, true});
-    SBLumino = make({"SBLumino", 123, "Les luminophores", true, true});
-    SBSoustractif = make({"SBSoustractif", 186, "Synthèse soustractive", true, true});
-    SBPlageSous = make({"SBPlageSous", 232, "Image en soustractif", true, true});
-    SBPeindre = make({"SBPeindre", 298, "Peindre une image", true, true});
-    SBNuancier = make({"SBNuancier", 343, "Nuancier", true, true});
-    SPPrint = make({"SPPrint", 415, "Imprimer l'écran en cours"});
-    SBClipBoard = make({"SBClipBoard", 460, "Copier l'écran en cours dans le presse-papiers", true, false, true});
-    SBHelp = make({"SBHelp", 504, "A propos", false});
-    SBClose = make({"SBClose", 578, "Quitter"});
+    SBAdditif = make({"SBAdditif", 28, "Synthèse additive", true, true, false, Qt::CTRL | Qt::Key_1});
+    SBPlageAdd = make({"SBPlageAdd", 76, "Image en additif", true, true, false, Qt::CTRL | Qt::Key_2});
+    SBLumino = make({"SBLumino", 123, "Les luminophores", true, true, false, Qt::CTRL | Qt::Key_3});
+    SBSoustractif = make({"SBSoustractif", 186, "Synthèse soustractive", true, true, false, Qt::CTRL | Qt::Key_4});
+    SBPlageSous = make({"SBPlageSous", 232, "Image en soustractif", true, true, false, Qt::CTRL | Qt::Key_5});
+    SBPeindre = make({"SBPeindre", 298, "Peindre une image", true, true, false, Qt::CTRL | Qt::Key_6});
+    SBNuancier = make({"SBNuancier", 343, "Nuancier", true, true, false, Qt::CTRL | Qt::Key_7});
+    SPPrint = make({"SPPrint", 415, "Imprimer l'écran en cours", true, false, false, Qt::CTRL | Qt::Key_P});
+    SBClipBoard = make({"SBClipBoard", 460, "Copier l'écran en cours dans le presse-papiers", true, false, true,
+                        Qt::CTRL | Qt::SHIFT | Qt::Key_C});
+    SBHelp = make({"SBHelp", 504, "A propos", false, false, false, Qt::Key_F1});
+    SBClose = make({"SBClose", 578, "Quitter", true, false, false, Qt::CTRL | Qt::Key_Q});
 
     // Radio buttons; a click on the one already down still enters its screen.
     ScreenButtons = new QButtonGroup(this);
     ScreenButtons->setExclusive(true);
+    SBAdditif->setChecked(true);
     for (int code = ecAdditif; code <= ecNuancier; ++code) {
         const auto [button, enter] = screenEntry(code);
         ScreenButtons->addButton(button, code);
-        connect(button, &QToolButton::clicked, this, asHandler(this, enter));
+        onEveryPress(button, asHandler(this, enter));
     }
     connect(SPPrint, &QToolButton::clicked, this, asHandler(this, &TForm1::SPPrintClick));
     connect(SBClipBoard, &QToolButton::clicked, this, asHandler(this, &TForm1::SBClipBoardClick));
     connect(SBHelp, &QToolButton::clicked, this, asHandler(this, &TForm1::SBHelpClick));
     connect(SBClose, &QToolButton::clicked, this, asHandler(this, &TForm1::SBCloseClick));
-    SBAdditif->setChecked(true);
 }
 
 void TForm1::buildNotebooks()
@@ -277,10 +278,12 @@ TForm1::ScreenEntry TForm1::screenEntry(int code) const
 
 void TForm1::enterScreen(int code)
 {
-    // Pressing a button from the program runs nothing by itself.
+    // A button pressed down enters its screen; one already down is entered again.
     const auto [button, enter] = screenEntry(code);
-    button->setChecked(true);
-    (this->*enter)();
+    if (button->isChecked())
+        (this->*enter)();
+    else
+        button->setChecked(true);
 }
 
 void TForm1::SBCloseClick()

@@ -79,6 +79,7 @@ void TFrmSplash::buildControls()
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setPixmap(Resources::pixmap(QStringLiteral("ICON")));
     icon->setGeometry(15, 10, 32, 32);
+    icon->setAccessibleName(QStringLiteral("Icône de Prismela"));
 
     // The frames first, so that the lines of text lie over them.
     addLoweredFrame(Panel1, "Bevel2", QRect(8, 56, 290, 54));
@@ -92,6 +93,7 @@ void TFrmSplash::buildControls()
     BBClose = new QPushButton(Panel1);
     BBClose->setObjectName(QStringLiteral("BBClose"));
     BBClose->setGeometry(307, 10, 169, 159);
+    BBClose->setAccessibleName(QStringLiteral("Fermer"));
     BBClose->setIcon(Resources::icon(QStringLiteral("ABOUT")));
     BBClose->setIconSize(QSize(151, 124));
     BBClose->setDefault(true);

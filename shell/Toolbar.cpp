@@ -2,7 +2,11 @@
 
 #include "Resources.h"
 
+#include <QAction>
 #include <QIcon>
+
+#include <memory>
+#include <utility>
 
 namespace prismela {
 
@@ -29,9 +33,34 @@ QToolButton* makeToolButton(QWidget* toolbar, const ToolButtonSpec& entry)
     button->setIconSize(entry.twoImageGlyph ? QSize(points.width() / 2, points.height()) : points);
     if (entry.hintShown)
         button->setToolTip(entry.hint);
-    else
-        button->setAccessibleDescription(entry.hint);
+    button->setAccessibleName(entry.hint);
+    if (!entry.key.isEmpty()) {
+        button->setAccessibleDescription(QStringLiteral("Touche : ") + entry.key.toString(QKeySequence::NativeText));
+        // The window's key, whatever has the focus in it; a memo keeps the
+        // editing keys it claims for itself.
+        auto* action = new QAction(button);
+        action->setShortcut(entry.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        toolbar->window()->addAction(action);
+        QObject::connect(action, &QAction::triggered, button, &QToolButton::click);
+    }
     return button;
+}
+
+void onEveryPress(QAbstractButton* button, const std::function<void()>& handler)
+{
+    // A press on the button already down changes nothing it could tell by
+    // its state: that case alone runs from the click.
+    auto wasDown = std::make_shared<bool>(false);
+    QObject::connect(button, &QAbstractButton::pressed, button, [button, wasDown] { *wasDown = button->isChecked(); });
+    QObject::connect(button, &QAbstractButton::toggled, button, [handler](bool down) {
+        if (down)
+            handler();
+    });
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler, wasDown] {
+        if (std::exchange(*wasDown, false))
+            handler();
+    });
 }
 
 }  // namespace prismela

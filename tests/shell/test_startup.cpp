@@ -143,7 +143,9 @@ void TestStartUp::bannerThenMainWindow()
             QCOMPARE(QApplication::overrideCursor(), nullptr);
             QVERIFY(Form1 && Form1->isVisible());
             QCOMPARE(Form1->windowTitle(), QStringLiteral("Prismela"));
-            QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Prismela"));
+            QCOMPARE(ApplicationTitle(), QStringLiteral("Prismela"));
+            // Qt would add its display name to every other caption.
+            QVERIFY(QApplication::applicationDisplayName() != QStringLiteral("Prismela"));
         }();
         return 0;
     };

@@ -1,0 +1,33 @@
+#pragma once
+// What assistive tools read of the program's own widgets: the value of a
+// slider or gauge as its label shows it, the colour of a swatch, the pots
+// of the paint picture one by one.
+#include "Colour.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace prismela {
+
+// The value that a slider or gauge reads out, as the pupil sees it written.
+void giveValueVoice(QWidget* widget, std::function<QString()> valueText);
+
+// A part of a picture that a screen reader names on its own.
+struct AccessiblePart {
+    QString name;
+    QRect rect;  // in the widget's coordinates
+};
+void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts);
+
+// The French name of a colour: the primaries, secondaries, black and white
+// by name, any other colour by its three channels.
+QString colourName(TColor colour);
+
+// Makes the program's interfaces the ones that assistive tools meet.
+void installAccessibleVoices();
+
+}  // namespace prismela

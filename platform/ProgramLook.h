@@ -1,0 +1,31 @@
+#pragma once
+#include <QPalette>
+#include <QProxyStyle>
+
+class QApplication;
+
+namespace prismela {
+
+// Fusion, with sliders whose thumb stands out from its trough and shows a
+// focus mark, so that the lesson's thumb positions read at a glance.
+class TProgramStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    TProgramStyle();
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
+    static constexpr QRgb kTrough = 0xFFDCDCDC;
+    static constexpr QRgb kThumb = 0xFF6A6A6A;
+    static constexpr QRgb kThumbEdge = 0xFF3A3A3A;
+    static constexpr QRgb kFocusMark = 0xFF0050C8;
+};
+
+// The forms' own colours: button face, window and text, whatever the desktop's theme.
+QPalette programPalette();
+
+// Draws every window with the program's style and palette; called once the
+// application object exists, after Qt has read -style and QT_STYLE_OVERRIDE.
+void applyProgramLook(QApplication& app);
+
+}  // namespace prismela
