@@ -2,6 +2,7 @@
 
 #include "TGauge.h"
 #include "TShape.h"
+#include "TSlider.h"
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
@@ -13,13 +14,6 @@ namespace prismela {
 
 namespace {
 
-class TValueVoice : public QObject {
-    Q_OBJECT
-public:
-    TValueVoice(QWidget* widget, std::function<QString()> text) : QObject(widget), valueText(std::move(text)) {}
-    std::function<QString()> valueText;
-};
-
 class TPartsVoice : public QObject {
     Q_OBJECT
 public:
@@ -30,21 +24,10 @@ public:
     std::function<std::vector<AccessiblePart>()> parts;
 };
 
-template <typename Voice>
-Voice* voiceOf(const QObject* object)
-{
-    return object->findChild<Voice*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-// A slider or a gauge: its value interface reads the text of its label.
+// A slider or a gauge: its value reads as the text that the pupil sees.
 class TValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    TValueAccessible(QWidget* widget, const TValueVoice* voice)
-        : QAccessibleWidget(widget, qobject_cast<QAbstractSlider*>(widget) ? QAccessible::Slider
-                                                                            : QAccessible::ProgressBar),
-          m_voice(voice)
-    {
-    }
+    TValueAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -55,9 +38,12 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return m_voice->valueText();
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Value)
+            return QAccessibleWidget::text(t);
+        if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
+            return gauge->text();
+        const auto* slider = static_cast<const TSlider*>(widget());
+        return slider->valueText ? slider->valueText() : QString::number(slider->value());
     }
 
     QVariant currentValue() const override
@@ -88,9 +74,6 @@ public:
         return 0;
     }
     QVariant minimumStepSize() const override { return 1; }
-
-private:
-    const TValueVoice* m_voice;
 };
 
 // A colour swatch says its colour; one with a name of its own says it as
@@ -219,9 +202,11 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (const auto* voice = voiceOf<TValueVoice>(widget))
-        return new TValueAccessible(widget, voice);
-    if (const auto* voice = voiceOf<TPartsVoice>(widget))
+    if (qobject_cast<TSlider*>(widget))
+        return new TValueAccessible(widget, QAccessible::Slider);
+    if (qobject_cast<TGauge*>(widget))
+        return new TValueAccessible(widget, QAccessible::ProgressBar);
+    if (const auto* voice = widget->findChild<TPartsVoice*>(QString(), Qt::FindDirectChildrenOnly))
         return new TPartsAccessible(widget, voice);
     if (auto* shape = qobject_cast<TShape*>(widget))
         return new TShapeAccessible(shape);
@@ -229,11 +214,6 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
 }
 
 }  // namespace
-
-void giveValueVoice(QWidget* widget, std::function<QString()> valueText)
-{
-    new TValueVoice(widget, std::move(valueText));
-}
 
 void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts)
 {

@@ -13,9 +13,6 @@
 
 namespace prismela {
 
-// The value that a slider or gauge reads out, as the pupil sees it written.
-void giveValueVoice(QWidget* widget, std::function<QString()> valueText);
-
 // A part of a picture that a screen reader names on its own.
 struct AccessiblePart {
     QString name;

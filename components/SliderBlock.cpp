@@ -1,10 +1,10 @@
 #include "SliderBlock.h"
 
-#include "Accessible.h"
 #include "ColourRules.h"
 #include "Faces.h"
 #include "Handler.h"
 #include "TShape.h"
+#include "TSlider.h"
 
 #include <QSignalBlocker>
 
@@ -113,7 +113,7 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         shape->SetBrushColor(set.colours[std::size_t(ch)]);
         m_shapes[std::size_t(ch)] = shape;
 
-        auto* slider = new QScrollBar(Qt::Vertical, page);
+        auto* slider = new TSlider(Qt::Vertical, page);
         slider->setObjectName(QStringLiteral("SB") + letter + set.suffix);
         slider->setGeometry(layout.sliders[std::size_t(ch)]);
         slider->setRange(set.minimum, set.maximum);
@@ -132,7 +132,7 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         QLabel* label =
             makePercentLabel(page, QStringLiteral("Lbl") + letter + set.suffix, layout.labels[std::size_t(ch)]);
         m_labels[std::size_t(ch)] = label;
-        giveValueVoice(slider, [label] { return label->text(); });
+        slider->valueText = [label] { return label->text(); };
     }
     setNames(lightNames());
     if (!set.couplingName.isEmpty()) {

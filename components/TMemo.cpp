@@ -1,5 +1,7 @@
 #include "TMemo.h"
 
+#include <QScrollBar>
+
 namespace prismela {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
@@ -9,6 +11,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control; the memos' texts hold no tabs.
     setTabChangesFocus(true);
+    viewport()->setAccessibleName(QStringLiteral("Zone de texte"));
+    verticalScrollBar()->setAccessibleName(QStringLiteral("Défilement du texte"));
 }
 
 void TMemo::SetText(const QString& crlfText)

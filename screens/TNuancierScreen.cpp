@@ -1,9 +1,9 @@
 #include "TNuancierScreen.h"
 
-#include "Accessible.h"
 #include "ColourRules.h"
 #include "Handler.h"
 #include "TGauge.h"
+#include "TSlider.h"
 
 #include <QLocale>
 
@@ -98,7 +98,6 @@ TGauge* makeGauge(QWidget* box, const QString& name, const QString& spoken, cons
     auto* gauge = new TGauge(box);
     gauge->setObjectName(name);
     gauge->setAccessibleName(spoken);
-    giveValueVoice(gauge, [gauge] { return gauge->text(); });
     gauge->setGeometry(geometry);
     gauge->SetForeColor(bar);
     return gauge;
@@ -141,7 +140,9 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     LblGamma->move(11, 222);
     LblGamma->adjustSize();
 
-    SbGamma = new QScrollBar(Qt::Horizontal, sidePage);
+    auto* gamma = new TSlider(Qt::Horizontal, sidePage);
+    gamma->valueText = [this] { return gammaText(); };
+    SbGamma = gamma;
     SbGamma->setObjectName(QStringLiteral("SbGamma"));
     SbGamma->setGeometry(12, 239, 129, 13);
     SbGamma->setRange(1, 300);
@@ -151,7 +152,6 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     // A tab stop in the page's order, moved by the keys like every slider.
     SbGamma->setFocusPolicy(Qt::StrongFocus);
     SbGamma->setAccessibleName(QStringLiteral("Correction gamma"));
-    giveValueVoice(SbGamma, [this] { return gammaText(); });
     QObject::connect(SbGamma, &QScrollBar::valueChanged, SbGamma, asHandler([this] { SbGammaChange(); }));
 
     Bevel1 = new QFrame(sidePage);

@@ -71,8 +71,8 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     ImageAPeindre->setGeometry(0, 0, 480, 385);
     ImageAPeindre->OnMouseDown = [this](const TMouse& m) { ImageAPeindreMouseDown(m); };
     ImageAPeindre->OnMouseMove = [this](const TMouse& m) { ImageAPeindreMouseMove(m); };
-    ImageAPeindre->setAccessibleName(QStringLiteral("Dessin à colorier, avec douze pots de peinture en dessous"));
     giveAccessibleParts(ImageAPeindre, [this] { return potsNommes(); });
+    ImageAPeindre->setAccessibleName(QStringLiteral("Dessin à colorier, avec douze pots de peinture en dessous"));
 
     Memo2 = new TMemo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));

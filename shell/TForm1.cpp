@@ -71,6 +71,7 @@ void TForm1::buildToolbar()
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(kToolbar);
+    Panel2->setAccessibleName(QStringLiteral("Barre d'outils"));
 
     const auto make = [this](const ToolButtonSpec& entry) { return makeToolButton(Panel2, entry); };
     SBAdditif = make({"SBAdditif", 28, "Synthèse additive", true, true, false, Qt::CTRL | Qt::Key_1});
@@ -106,12 +107,14 @@ void TForm1::buildNotebooks()
     NB = new TNotebook(this);
     NB->setObjectName(QStringLiteral("NB"));
     NB->setGeometry(kDrawingArea);
+    NB->setAccessibleName(QStringLiteral("Écran en cours"));
     for (const char* name : {"Ecran1", "Ecran2", "Ecran3", "Ecran5", "Ecran6", "Ecran7"})
         NB->addPage(QString::fromLatin1(name));
 
     NBSB = new TNotebook(this);
     NBSB->setObjectName(QStringLiteral("NBSB"));
     NBSB->setGeometry(kSideArea);
+    NBSB->setAccessibleName(QStringLiteral("Réglages de l'écran"));
     for (const QString& name : {QStringLiteral("Défaut"), QStringLiteral("Ecran2"), QStringLiteral("Ecran3"),
                                 QStringLiteral("Ecran5"), QStringLiteral("Ecran6"), QStringLiteral("Ecran7")})
         NBSB->addPage(name);
