@@ -223,6 +223,26 @@ private slots:
         QVERIFY(f.surface() == fresh.surface());
     }
 
+    // Uncovering the window shows the phosphors in the order of the full
+    // drawing again, not the partial redraw kept in the window's copy.
+    void uncoveringRepaintsTheFullDrawing()
+    {
+        LuminoFixture f;
+        f.drawingPage.resize(480, 385);
+        f.panel->setGeometry(0, 0, 480, 385);
+        f.drawingPage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.drawingPage));
+        f.slider(kGreen)->setValue(100);
+        LuminoFixture full;
+        full.slider(kGreen)->setValue(100);
+        full.panel->Repaint();
+        QVERIFY(f.surface() != full.surface());
+
+        QExposeEvent uncovered(QRegion(0, 0, 480, 385));
+        QCoreApplication::sendEvent(f.drawingPage.windowHandle(), &uncovered);
+        QTRY_VERIFY(f.surface() == full.surface());
+    }
+
     void couplingMovesEveryColour()
     {
         LuminoFixture f;
