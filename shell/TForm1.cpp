@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "Centring.h"
 #include "CursorTable.h"
 #include "Faces.h"
 #include "Handler.h"
@@ -18,7 +19,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 
 namespace prismela {
 
@@ -142,18 +142,32 @@ void TForm1::setVisible(bool visible)
 {
     // Centred on the screen the first time only; the pupil may move it later.
     if (visible && !m_placed && screen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+        centreOnScreen(*this);
         m_placed = true;
     }
     QWidget::setVisible(visible);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A window manager frames the window only once it is shown: the frame
+    // is centred then, once.
+    if (m_placed && !m_frameCentred && frameGeometry().size() != size()) {
+        m_frameCentred = true;
+        centreOnScreen(*this);
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // A window restored from the task bar is not shown afresh.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         runHandler([this] { FormShow(); });
+        // The keys work at once, without a click into the window first.
+        activateWindow();
+    }
 }
 
 void TForm1::FormShow()

@@ -78,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildToolbar();
@@ -94,6 +95,7 @@ private:
     void enterScreen(int code);
 
     bool m_placed = false;
+    bool m_frameCentred = false;
 };
 
 // The main window, created first at start-up.
