@@ -4,6 +4,8 @@
 #include "StartUp.h"
 #include "TDiscScreen.h"
 #include "TForm1.h"
+#include "TFrmImprime.h"
+#include "TFrmPatience.h"
 #include "TFrmSplash.h"
 #include "TGauge.h"
 #include "TNuancierScreen.h"
@@ -83,6 +85,7 @@ private slots:
     void gaugesReadTheirPercentage();
     void swatchesAndPotsSayTheirColour();
     void aboutBoxButtonIsNamed();
+    void printFormsAreNamed();
 
 private:
     QToolButton* button(const char* name) const { return m_form->findChild<QToolButton*>(name); }
@@ -388,6 +391,18 @@ void TestAccess::aboutBoxButtonIsNamed()
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Fermer"));
     const QStringList unnamed = unnamedUnder(voiceOf(&box));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+void TestAccess::printFormsAreNamed()
+{
+    TFrmImprime size;
+    size.show();
+    TFrmPatience notice;
+    notice.show();
+    for (QWidget* form : {static_cast<QWidget*>(&size), static_cast<QWidget*>(&notice)}) {
+        const QStringList unnamed = unnamedUnder(voiceOf(form));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
 }
 
 int main(int argc, char** argv)
