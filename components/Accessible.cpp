@@ -46,34 +46,29 @@ public:
         return slider->valueText ? slider->valueText() : QString::number(slider->value());
     }
 
-    QVariant currentValue() const override
-    {
-        if (const auto* slider = qobject_cast<const QAbstractSlider*>(widget()))
-            return slider->value();
-        if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
-            return gauge->Progress();
-        return {};
-    }
+    QVariant currentValue() const override { return range().value; }
     void setCurrentValue(const QVariant& value) override
     {
         if (auto* slider = qobject_cast<QAbstractSlider*>(widget()))
             slider->setValue(value.toInt());
     }
-    QVariant maximumValue() const override
-    {
-        if (const auto* slider = qobject_cast<const QAbstractSlider*>(widget()))
-            return slider->maximum();
-        if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
-            return gauge->MaxValue();
-        return {};
-    }
-    QVariant minimumValue() const override
-    {
-        if (const auto* slider = qobject_cast<const QAbstractSlider*>(widget()))
-            return slider->minimum();
-        return 0;
-    }
+    QVariant maximumValue() const override { return range().maximum; }
+    QVariant minimumValue() const override { return range().minimum; }
     QVariant minimumStepSize() const override { return 1; }
+
+private:
+    struct Range {
+        int value;
+        int minimum;
+        int maximum;
+    };
+    Range range() const
+    {
+        if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
+            return {gauge->Progress(), 0, gauge->MaxValue()};
+        const auto* slider = static_cast<const QAbstractSlider*>(widget());
+        return {slider->value(), slider->minimum(), slider->maximum()};
+    }
 };
 
 // A colour swatch says its colour; one with a name of its own says it as
