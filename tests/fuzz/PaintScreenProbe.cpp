@@ -1,0 +1,82 @@
+#include "PaintScreenProbe.h"
+
+#include "FileDialog.h"
+#include "Messages.h"
+#include "TPeindreScreen.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace prismela {
+
+namespace {
+
+// What every picture leaves of the screen: the pots' first paint and the
+// frame drawn over the picture's edges.
+constexpr std::array<TColor, 12> kFirstPaint = {
+    clRed, clLime, clBlue, clWhite, clYellow, clAqua, clFuchsia, 0x0080FF, clOlive, 0xFF8000, 0x00FFA0, 0xA0FFA0,
+};
+
+std::string frameAndPotsFault(const Picture& picture)
+{
+    for (int pot = 1; pot <= 12; ++pot) {
+        const Point seed = TPeindreScreen::GraineDuPot(pot);
+        if (picture.pixel(seed.x, seed.y) != kFirstPaint[std::size_t(pot - 1)])
+            return "pot " + std::to_string(pot) + " lost its first paint";
+    }
+    for (const auto& [x, y] : std::array<std::array<int, 2>, 4>{{{2, 2}, {478, 150}, {240, 287}, {2, 200}}})
+        if (picture.pixel(x, y) != clBlack)
+            return "the frame is broken at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    if (picture.pixel(0, 0) != clSilver)
+        return "the margin is not silver";
+    return {};
+}
+
+}  // namespace
+
+PaintScreenProbe::PaintScreenProbe() : m_pages(std::make_unique<QWidget>())
+{
+    auto* drawingPage = new QWidget(m_pages.get());
+    drawingPage->resize(480, 385);
+    m_screen = std::make_unique<TPeindreScreen>(
+        drawingPage, new QWidget(m_pages.get()),
+        ScreenContext{[] { return int(ecPeindre); }, [] { return TColor(clWhite); }});
+    // Refusals are part of the path: they are noted instead of a modal box.
+    setMessageSink([this](const QString&) { m_refused = true; });
+    setErrorSink([this](const QString&) { m_refused = true; });
+    FileDialog::setOpenFileAnswer([this](const QString&, const QString&) { return m_chosen; });
+}
+
+PaintScreenProbe::~PaintScreenProbe()
+{
+    FileDialog::setOpenFileAnswer({});
+    setMessageSink({});
+    setErrorSink({});
+}
+
+std::string PaintScreenProbe::load(std::span<const std::uint8_t> bytes, const QString& fileName)
+{
+    m_chosen = m_folder.filePath(fileName);
+    QFile file(m_chosen);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+        return "the picture file cannot be written";
+    file.close();
+
+    const Picture before = m_screen->ImageAPeindre->picture();
+    const int potBefore = m_screen->PotCourant;
+    m_refused = false;
+    try {
+        m_screen->BtnChargerClick();
+    } catch (const EPlatformError&) {
+        m_refused = true;  // where the error box stops the handler
+    }
+    const Picture& after = m_screen->ImageAPeindre->picture();
+    if (m_refused)
+        return after == before && m_screen->PotCourant == potBefore ? std::string()
+                                                                    : "a refused picture changed the drawing";
+    return frameAndPotsFault(after);
+}
+
+}  // namespace prismela

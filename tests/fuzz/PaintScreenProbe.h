@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace prismela {
+
+class TPeindreScreen;
+
+// The paint screen on pages of its own, loading any bytes as a pupil's
+// picture file: chosen in the open dialog, checked, read, drawn at (2, 2)
+// with the pots and their paint after it, as the "Chager une image" button
+// does. Needs a QApplication; offscreen is enough.
+class PaintScreenProbe {
+public:
+    PaintScreenProbe();
+    ~PaintScreenProbe();
+
+    // Loads the bytes as the file `fileName` and says what went wrong: an
+    // empty string when the picture was either taken whole or refused with
+    // the drawing and the current pot left as they were.
+    std::string load(std::span<const std::uint8_t> bytes, const QString& fileName = QStringLiteral("dessin.bmp"));
+
+private:
+    QTemporaryDir m_folder;
+    QString m_chosen;
+    bool m_refused = false;
+    std::unique_ptr<QWidget> m_pages;
+    std::unique_ptr<TPeindreScreen> m_screen;
+};
+
+}  // namespace prismela
