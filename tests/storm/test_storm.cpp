@@ -38,7 +38,7 @@ namespace {
 constexpr std::uint32_t kDefaultSeed = 20261222;
 constexpr long kDefaultActions = 2000;
 // How often, in actions, the shown screens are checked during the storm.
-constexpr long kCheckEvery = 100;
+constexpr long kCheckEvery = 25;
 
 long fromEnvironment(const char* name, long fallback)
 {
