@@ -1,5 +1,5 @@
-// A storm of pupil's actions over the real main window: clicks, drags, wheel
-// turns, keys, slider moves, screen switches, about-box round trips, copies,
+// A storm of pupil's actions over the real main window: clicks, drags, hovers,
+// wheel turns, keys, slider moves, screen switches, about-box round trips, copies,
 // prints and picture loads, every dialog answered through its seam. Seeded
 // and replayable: PRISMELA_STORM_SEED and PRISMELA_STORM_ACTIONS choose the
 // storm, PRISMELA_STORM_TRACE=1 prints each action.
@@ -135,6 +135,16 @@ class TestStorm : public QObject {
         QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
     }
 
+    // The pointer passing over the window, no button down.
+    void hover()
+    {
+        QPoint at = anywhere();
+        for (int step = pick(8); step >= 0; --step) {
+            at = stepFrom(at);
+            QTest::mouseMove(window(), at);
+        }
+    }
+
     void wheel()
     {
         const QPoint inForm = anywhere();
@@ -149,10 +159,11 @@ class TestStorm : public QObject {
 
     void key()
     {
-        static constexpr std::array keys = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
-                                            Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
-                                            Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
-                                            Qt::Key_Escape,   Qt::Key_A,     Qt::Key_P,     Qt::Key_1};
+        static constexpr std::array keys = {
+            Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
+            Qt::Key_Home, Qt::Key_End,   Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
+            Qt::Key_Escape, Qt::Key_A,   Qt::Key_P,   Qt::Key_1,
+        };
         const Qt::KeyboardModifiers modifiers = chance(15) ? Qt::AltModifier : Qt::NoModifier;
         QTest::keyClick(window(), keys[std::size_t(pick(int(keys.size())))], modifiers);
     }
@@ -182,7 +193,7 @@ class TestStorm : public QObject {
 
     void switchScreen()
     {
-        const std::array buttons = {form->SBAdditif,     form->SBPlageAdd, form->SBLumino,  form->SBSoustractif,
+        const std::array buttons = {form->SBAdditif,   form->SBPlageAdd, form->SBLumino,  form->SBSoustractif,
                                     form->SBPlageSous, form->SBPeindre,  form->SBNuancier};
         pressInWindow(buttons[std::size_t(pick(int(buttons.size())))]);
     }
@@ -205,8 +216,9 @@ class TestStorm : public QObject {
         const char* name;
         void (TestStorm::*run)();
     };
-    static constexpr std::array<Action, 11> kActions = {{
-        {28, "click", &TestStorm::clickAnywhere},
+    static constexpr std::array<Action, 12> kActions = {{
+        {22, "click", &TestStorm::clickAnywhere},
+        {6, "hover", &TestStorm::hover},
         {8, "click on the drawing", &TestStorm::clickOnTheDrawing},
         {14, "drag", &TestStorm::drag},
         {7, "wheel", &TestStorm::wheel},
