@@ -67,11 +67,9 @@ std::string PaintScreenProbe::load(std::span<const std::uint8_t> bytes, const QS
     const Picture before = m_screen->ImageAPeindre->picture();
     const int potBefore = m_screen->PotCourant;
     m_refused = false;
-    try {
-        m_screen->BtnChargerClick();
-    } catch (const EPlatformError&) {
-        m_refused = true;  // where the error box stops the handler
-    }
+    // Pressed as the pupil presses it: an error stops at the handler and
+    // reaches the error box; one that escaped would end the run.
+    m_screen->BtnCharger->click();
     const Picture& after = m_screen->ImageAPeindre->picture();
     if (m_refused)
         return after == before && m_screen->PotCourant == potBefore ? std::string()
