@@ -54,8 +54,9 @@ QByteArray readCapped(QFile& file, qint64 limit)
     };
     if (file.size() > limit)
         throw tooLarge();
-    // One byte more than allowed tells a file that grew since it was measured.
-    QByteArray bytes = file.read(limit + 1);
+    // Qt reserves the whole request before reading, so ask for what was
+    // measured, and one byte more to catch a file that grew past the cap since.
+    QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > limit)
         throw tooLarge();
     return bytes;
