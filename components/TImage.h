@@ -25,6 +25,7 @@ public:
     // shown, so that a page the pupil has not opened holds no pixels. Held
     // drawings are done in the order they came, before anything else.
     void drawWhenNeeded(std::function<void(Canvas&)> drawing);
+    std::size_t heldDrawings() const { return m_heldDrawings.size(); }
 
     bool Stretch() const { return m_stretch; }
     void SetStretch(bool on);

@@ -1,9 +1,12 @@
 #include "TOutput.h"
 
 #include "CupsQueue.h"
+#include "FileDialog.h"
 #include "Messages.h"
+#include "PngSave.h"
 #include "PrintLayout.h"
 #include "ScreenCapture.h"
+#include "ScreenContext.h"
 #include "TFrmImprime.h"
 #include "TFrmPatience.h"
 #include "TRadioGroup.h"
@@ -12,6 +15,7 @@
 #include <QClipboard>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace prismela {
@@ -123,6 +127,19 @@ void TOutput::SBClipBoardClick()
     if (QGuiApplication::clipboard()->image() != copy)
         throw EPlatformError(QStringLiteral("Impossible de placer l'image de l'écran en cours dans le presse-papiers"));
     ShowMessage(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
+}
+
+void TOutput::EnregistrerDessin()
+{
+    const QString proposed =
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/coloriage.png");
+    const QString path = FileDialog::getSaveFileName(m_surfaces.ImageAPeindre->window(), proposed,
+                                                     QStringLiteral("Images PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    // The surface's own pixels: the same whatever the zoom of the window.
+    if (const QString failure = enregistrePng(capturePourImpression(m_surfaces, ecPeindre), path); !failure.isEmpty())
+        ShowMessage(failure);
 }
 
 }  // namespace prismela

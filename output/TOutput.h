@@ -35,6 +35,9 @@ public:
     // Raises EPlatformError when the printer cannot take the document.
     void SPPrintClick();
     void SBClipBoardClick();
+    // Ctrl+S on the paint screen: the colouring as printing gives it, written
+    // as a PNG file where the pupil chooses.
+    void EnregistrerDessin();
 
     // Tests answer the print dialog themselves; none is the platform's.
     void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }

@@ -45,6 +45,11 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
 
 }  // namespace
 
+bool bmpSizeAllowed(std::int64_t width, std::int64_t height)
+{
+    return width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
 std::span<const TColor> standardPalette16()
 {
     static constexpr std::array<TColor, 16> palette = {
@@ -172,7 +177,7 @@ Layout layoutOf(std::span<const std::uint8_t> b)
     height = topDown ? -height : height;
     if (planes != 1 || width <= 0 || height <= 0)
         return refused(BmpError::NotBitmap);
-    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+    if (!bmpSizeAllowed(width, height))
         return refused(BmpError::TooLarge);
     const bool bitfields = compression == kBiBitfields && bpp == 32;
     if ((bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) || (compression != kBiRgb && !bitfields))

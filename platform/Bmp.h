@@ -37,6 +37,10 @@ struct DecodedBmp {
 // checked against the bytes there are before anything is allocated.
 DecodedBmp decodeBmp(std::span<const std::uint8_t> bytes);
 
+// Whether a picture of that size is one this program takes: within what a
+// classroom picture needs, so that a forged header allocates nothing large.
+bool bmpSizeAllowed(std::int64_t width, std::int64_t height);
+
 // The error decodeBmp would give, found from the header and the file's
 // length alone: no pixel is decoded and nothing large is allocated.
 BmpError checkBmp(std::span<const std::uint8_t> bytes);

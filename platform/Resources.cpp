@@ -190,6 +190,15 @@ BitmapFile::BitmapFile(const QString& path)
         throw incorrectBitmap(shownName, error);
 }
 
+BitmapFile BitmapFile::fromBytes(QByteArray bytes, const QString& shownName)
+{
+    BitmapFile file;
+    file.m_bytes = std::move(bytes);
+    if (const BmpError error = checkBmp(bytesOf(file.m_bytes)); error != BmpError::None)
+        throw incorrectBitmap(QDir::toNativeSeparators(shownName), error);
+    return file;
+}
+
 // The bytes were found sound when read: neither can fail.
 Picture BitmapFile::picture() const
 {

@@ -43,12 +43,17 @@ public:
     // Raises EPlatformError with a French message naming the file when it
     // cannot be opened or is not a bitmap this program can show.
     explicit BitmapFile(const QString& path);
+    // A bitmap file made in memory, checked as one read from disk would be;
+    // the same error names `shownName`.
+    static BitmapFile fromBytes(QByteArray bytes, const QString& shownName);
 
     Picture picture() const;
     // As canvas.Draw(x, y, picture()), with no picture in between.
     void drawOn(Canvas& canvas, int x, int y) const;
 
 private:
+    BitmapFile() = default;
+
     QByteArray m_bytes;
 };
 

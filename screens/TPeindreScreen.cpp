@@ -6,6 +6,7 @@
 #include "FileDialog.h"
 #include "Handler.h"
 #include "Messages.h"
+#include "PngDrawing.h"
 #include "RegularFile.h"
 #include "Resources.h"
 #include "TMemo.h"
@@ -14,9 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QShortcut>
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace prismela {
 
@@ -33,6 +36,8 @@ constexpr int BasDuCurseurPinceau = 285;
 constexpr int HautDuDoigt = 339;
 constexpr int LigneDesGraines = 325;
 constexpr int CurseurPinceau = 7;
+
+const QString FiltresOuverture = QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)");
 
 // The first pot whose pick range holds the column; the gaps and the ends of
 // the strip belong to no pot.
@@ -73,6 +78,9 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     ImageAPeindre->OnMouseMove = [this](const TMouse& m) { ImageAPeindreMouseMove(m); };
     giveAccessibleParts(ImageAPeindre, [this] { return potsNommes(); });
     ImageAPeindre->setAccessibleName(QStringLiteral("Dessin à colorier, avec douze pots de peinture en dessous"));
+    // Clicked, the picture takes the focus from a memo: Ctrl+Z then undoes the fill.
+    ImageAPeindre->setFocusPolicy(Qt::ClickFocus);
+    ajouteRaccourcis(drawingPage);
 
     Memo2 = new TMemo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -113,6 +121,23 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     BtnImporter->setObjectName(QStringLiteral("BtnImporter"));
     BtnImporter->setGeometry(4, 355, 143, 25);
     QObject::connect(BtnImporter, &QPushButton::clicked, BtnImporter, asHandler([this] { BtnImporterClick(); }));
+}
+
+void TPeindreScreen::ajouteRaccourcis(QWidget* page)
+{
+    // On the drawing page: active while the paint screen is shown. A focused
+    // memo takes its own Ctrl+Z first.
+    const auto ajoute = [page](QKeySequence keys, std::function<void()> action) {
+        auto* shortcut = new QShortcut(keys, page);
+        QObject::connect(shortcut, &QShortcut::activated, page, asHandler(std::move(action)));
+    };
+    ajoute(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Annuler(); });
+    ajoute(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Refaire(); });
+    ajoute(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Refaire(); });
+    ajoute(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (OnEnregistrer)
+            OnEnregistrer();
+    });
 }
 
 int TPeindreScreen::SystemeIndex() const
@@ -165,7 +190,11 @@ void TPeindreScreen::InitImageAPeindre()
         FichierImage = QCoreApplication::applicationDirPath() + QStringLiteral("/clown.bmp");
     // The drawing is read before anything changes, so that one that does not
     // load leaves the drawing, the pots and the current pot as they were.
-    const BitmapFile dessin(FichierImage);
+    construitImage(BitmapFile(FichierImage));
+}
+
+void TPeindreScreen::construitImage(const BitmapFile& dessin)
+{
     PotCourant = 1;
     // Drawn when the pupil first opens the page (or it is copied or printed).
     ImageAPeindre->drawWhenNeeded([dessin](Canvas& canvas) {
@@ -222,9 +251,12 @@ void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
         // The click's own column, not the pot's seed: a gap or a wall reads as such.
         MiseAJourCurseursImageAPeindre(canvas.Pixel(m.x, LigneDesGraines));
     } else if (m.y >= 2 && m.x >= 2 && m.x <= 477) {
+        const Picture avant = ImageAPeindre->picture();
         canvas.brush.setColor(melangeCourant());
         canvas.FloodFill(m.x, m.y, canvas.Pixel(m.x, m.y), FillStyle::Surface);
         ImageAPeindre->flush();
+        m_historique.record(PixelDelta::between(avant, ImageAPeindre->picture()), Historique::Kind::Fill, etat(),
+                            etat());
     }
 }
 
@@ -257,18 +289,62 @@ void TPeindreScreen::BtnImporterClick()
 
 void TPeindreScreen::BtnChargerClick()
 {
-    const QString chemin = FileDialog::getOpenFileName(ImageAPeindre->window(), QCoreApplication::applicationDirPath(),
-                                                       QStringLiteral("Images bitmap (*.bmp)"));
+    const QString chemin =
+        FileDialog::getOpenFileName(ImageAPeindre->window(), QCoreApplication::applicationDirPath(), FiltresOuverture);
     if (chemin.isEmpty())
         return;
+    if (hasPngSignature(chemin)) {
+        chargePng(chemin);
+        return;
+    }
     if (!estMonochrome(chemin)) {
         ShowMessage(QStringLiteral("Image NB s'il vous plait..."));
         return;
     }
+    chargeDessin(chemin, [this] { InitImageAPeindre(); });
+}
+
+void TPeindreScreen::chargePng(const QString& chemin)
+{
+    const std::optional<QByteArray> bitmap = pngAsMonochromeBitmap(chemin);
+    if (!bitmap) {
+        ShowMessage(QStringLiteral("Image NB s'il vous plait..."));
+        return;
+    }
+    const BitmapFile dessin = BitmapFile::fromBytes(*bitmap, chemin);
+    chargeDessin(chemin, [&] { construitImage(dessin); });
+}
+
+void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<void()>& construction)
+{
+    const Picture avant = ImageAPeindre->picture();
+    const EtatDuDessin etatAvant = etat();
     ImageAPeindre->SetStretch(true);
     ImageAPeindre->SetAutoSize(false);
     FichierImage = chemin;
-    InitImageAPeindre();
+    construction();
+    m_historique.record(PixelDelta::between(avant, ImageAPeindre->picture()), Historique::Kind::Load, etatAvant,
+                        etat());
+}
+
+void TPeindreScreen::Annuler()
+{
+    retrouve(m_historique.undo(ImageAPeindre->picture().view()));
+}
+
+void TPeindreScreen::Refaire()
+{
+    retrouve(m_historique.redo(ImageAPeindre->picture().view()));
+}
+
+void TPeindreScreen::retrouve(const std::optional<EtatDuDessin>& etat)
+{
+    if (!etat)
+        return;
+    FichierImage = etat->fichier;
+    PotCourant = etat->pot;
+    ImageAPeindre->flush();
+    RGSystemeClick();
 }
 
 }  // namespace prismela

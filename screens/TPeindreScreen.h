@@ -1,5 +1,6 @@
 #pragma once
 #include "Accessible.h"
+#include "PaintHistory.h"
 #include "ScreenContext.h"
 #include "SliderBlock.h"
 #include "TImage.h"
@@ -9,8 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace prismela {
 
+class BitmapFile;
 class TMemo;
 
 // Screen 6: mixing paint in twelve pots and flooding the regions of a line drawing.
@@ -30,6 +34,16 @@ public:
     void RGSystemeClick();
     void BtnImporterClick();
     void BtnChargerClick();
+    // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z: the last fill or loaded picture
+    // taken back, taken again; the sliders then show the current pot.
+    void Annuler();
+    void Refaire();
+    std::size_t EtapesAnnulables() const { return m_historique.undoable(); }
+    std::size_t EtapesRefaisables() const { return m_historique.redoable(); }
+    std::size_t MemoireHistorique() const { return m_historique.bytes(); }
+
+    // Ctrl+S on the screen: whoever writes the picture.
+    std::function<void()> OnEnregistrer;
 
     // The system chosen in RGSysteme: 0 "Additif", 1 "Soustractif".
     int SystemeIndex() const;
@@ -48,6 +62,21 @@ public:
     int PotCourant = 0;
 
 private:
+    // What a step keeps besides the pixels.
+    struct EtatDuDessin {
+        QString fichier;
+        int pot = 0;
+        bool operator==(const EtatDuDessin&) const = default;
+    };
+    using Historique = PaintHistory<EtatDuDessin>;
+
+    void construitImage(const BitmapFile& dessin);
+    // Puts a drawing in place of the current one as a step that can be taken back.
+    void chargeDessin(const QString& chemin, const std::function<void()>& construction);
+    void chargePng(const QString& chemin);
+    void ajouteRaccourcis(QWidget* page);
+    EtatDuDessin etat() const { return {FichierImage, PotCourant}; }
+    void retrouve(const std::optional<EtatDuDessin>& etat);
     TColor melangeCourant() const;
     TColor couleurDuPotCourant();
     // The twelve pots as a screen reader names them, by their paint's colour.
@@ -56,6 +85,7 @@ private:
 
     QButtonGroup* m_systeme = nullptr;
     ScreenContext m_context;
+    Historique m_historique;
 };
 
 }  // namespace prismela

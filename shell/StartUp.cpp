@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Faces.h"
+#include "FileDialog.h"
 #include "Messages.h"
 #include "ProgramLook.h"
 #include "Resources.h"
@@ -82,6 +83,7 @@ void prepareApplication(QApplication& app)
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+    FileDialog::keepNoState(app);
     // Faces whose widths fit the layout made for the Windows ones: Arial's
     // metrics for the captions, a narrow face for the tiny percentage labels.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace prismela {
 
 QString TitreFenetre;
@@ -136,6 +138,7 @@ void TForm1::buildScreens()
         ScreenSurfaces{Disques->MPAddSous, PlageAdd->MPPlageAdd, Lumino->MPLumino, PlageSous->MPPlageSous,
                        Peindre->ImageAPeindre, Nuancier->ImageNuancier},
         [this] { return EcranCourant; });
+    Peindre->OnEnregistrer = [this] { Output->EnregistrerDessin(); };
 }
 
 void TForm1::setVisible(bool visible)
@@ -180,8 +183,12 @@ void TForm1::FormShow()
     fillPage(PlageAdd->MPPlageAdd);
     fillPage(Lumino->MPLumino);
     Disques->MiseEnPlaceDisques();
-    Peindre->FichierImage.clear();
-    Peindre->InitImageAPeindre();
+    // Built at the first showing only: back from the about box, the pupil's
+    // colouring, pots and loaded picture are as they were.
+    if (!std::exchange(m_imageAPeindreConstruite, true)) {
+        Peindre->FichierImage.clear();
+        Peindre->InitImageAPeindre();
+    }
     Disques->Sliders.setShapeColours(kLights);
     CursorTable::install(6, Resources::cursor(QStringLiteral("deplacer")));
     CursorTable::install(7, Resources::cursor(QStringLiteral("pinceau")));
@@ -267,7 +274,7 @@ void TForm1::SBHelpClick()
         hide();
         FrmSplash->exec();
     }
-    // Showing again runs FormShow: the discs and the paint picture start afresh.
+    // Showing again runs FormShow: the discs start afresh.
     show();
     EcranCourant = kept;
     enterScreen(kept);

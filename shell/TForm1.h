@@ -96,6 +96,7 @@ private:
 
     bool m_placed = false;
     bool m_frameCentred = false;
+    bool m_imageAPeindreConstruite = false;
 };
 
 // The main window, created first at start-up.

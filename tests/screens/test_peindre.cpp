@@ -486,7 +486,8 @@ private slots:
 
         screen->BtnCharger->click();
 
-        QCOMPARE(dialogFilter, QStringLiteral("Images bitmap (*.bmp)"));
+        // The bitmap filter comes first: the one the dialog chooses.
+        QCOMPARE(dialogFilter, QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)"));
         QCOMPARE(dialogDirectory, QCoreApplication::applicationDirPath());
         QCOMPARE(messages, loaded ? QStringList() : QStringList{QStringLiteral("Image NB s'il vous plait...")});
         QCOMPARE(screen->FichierImage, loaded ? dialogAnswer : drawingPath);

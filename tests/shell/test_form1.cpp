@@ -68,7 +68,9 @@ private slots:
     void currentButtonEntersAgain();
     void aboutBoxReturnsToScreen_data();
     void aboutBoxReturnsToScreen();
-    void aboutBoxResetsDiscsKeepsSliders();
+    void aboutBoxResetsDiscsKeepsSlidersAndPainting();
+    void aboutBoxRoundTripsHoldNoDrawings_data();
+    void aboutBoxRoundTripsHoldNoDrawings();
     void showWithoutDefaultDrawing();
     void refusedPictureStopsAtTheClick_data();
     void refusedPictureStopsAtTheClick();
@@ -275,13 +277,22 @@ void TestForm1::aboutBoxReturnsToScreen()
         QCOMPARE(m_form->Disques->MPAddSous->Color(), clWhite);
 }
 
-void TestForm1::aboutBoxResetsDiscsKeepsSliders()
+// The discs go back to their places, but the pupil's colouring stays, and
+// nothing is read again for it: the default drawing may even be gone.
+void TestForm1::aboutBoxResetsDiscsKeepsSlidersAndPainting()
 {
     TDiscScreen& d = *m_form->Disques;
+    TPeindreScreen& p = *m_form->Peindre;
     const Point start = d.CentreRouge;
     d.Sliders.slider(1)->setValue(100);
     d.CentreRouge = Point{start.x + 40, start.y + 30};
-    m_form->Peindre->FichierImage = "ailleurs.bmp";
+    QTest::mouseClick(button("SBPeindre"), Qt::LeftButton);
+    p.ImageAPeindreMouseDown(TMouse{Qt::LeftButton, {}, {}, 240, 100});
+    p.ImageAPeindreMouseDown(TMouse{Qt::LeftButton, {}, {}, 150, 300});  // pot 4
+    p.Sliders.slider(0)->setValue(30);
+    p.FichierImage = "ailleurs.bmp";
+    const Picture painted = p.ImageAPeindre->picture();
+    const ClownHidden hidden;
 
     closeModalWhenShown();
     QTest::mouseClick(button("SBHelp"), Qt::LeftButton);
@@ -290,7 +301,37 @@ void TestForm1::aboutBoxResetsDiscsKeepsSliders()
     QCOMPARE(d.CentreRouge.y, start.y);
     QCOMPARE(d.Sliders.position(1), 100);
     QCOMPARE(d.AnciennePosV, 100);
-    QCOMPARE(m_form->Peindre->FichierImage, ClownHidden::path());
+    QCOMPARE(p.FichierImage, QStringLiteral("ailleurs.bmp"));
+    QCOMPARE(p.PotCourant, 4);
+    QVERIFY(p.ImageAPeindre->picture() == painted);
+    QCOMPARE(p.EtapesAnnulables(), std::size_t(1));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
+    QVERIFY(CursorTable::has(7));
+}
+
+void TestForm1::aboutBoxRoundTripsHoldNoDrawings_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"SBAdditif", "SBPlageAdd", "SBLumino", "SBSoustractif", "SBPlageSous", "SBPeindre", "SBNuancier"})
+        QTest::newRow(name) << name;
+}
+
+// However often the pupil looks at the about box, the paint picture holds at
+// most the one drawing of its first build until the page is opened.
+void TestForm1::aboutBoxRoundTripsHoldNoDrawings()
+{
+    QFETCH(QString, name);
+    QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+    for (int trip = 0; trip < 100; ++trip) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        m_form->SBHelpClick();
+    }
+    QVERIFY2(m_form->Peindre->ImageAPeindre->heldDrawings() <= 1,
+             qPrintable(QString::number(m_form->Peindre->ImageAPeindre->heldDrawings())));
 }
 
 // The missing drawing is reported, the window shows, and the steps after the

@@ -1,0 +1,13 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+namespace prismela {
+
+// Writes a picture as a PNG file through a temporary file in the same
+// folder, renamed over `path` once complete, so that a failure leaves no
+// half file behind. An empty string when done, else the French message to
+// show, naming the file and why.
+QString enregistrePng(const QImage& image, const QString& path);
+
+}  // namespace prismela
