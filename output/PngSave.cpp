@@ -25,7 +25,9 @@ QString enregistrePng(const QImage& image, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return refused(path, QStringLiteral("le dossier n'accepte pas d'y écrire"));
-    if (!image.save(&file, "PNG") || !file.commit())
+    // Flushed by hand: the flush inside commit() forgets a failed write and
+    // would rename a cut file into place.
+    if (!image.save(&file, "PNG") || !file.flush() || !file.commit())
         return refused(path, QStringLiteral("l'écriture n'a pas pu aller à son terme (disque plein ?)"));
     return {};
 }

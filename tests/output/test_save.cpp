@@ -1,0 +1,167 @@
+#include "FileDialog.h"
+#include "Messages.h"
+#include "OutputFixture.h"
+#include "QtSurface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace prismela;
+using namespace prismela::test;
+
+namespace {
+
+// Files beyond a few bytes cannot be written while it lives, as on a full
+// disk: the write fails part-way.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_kept);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = m_kept;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_kept);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_kept{};
+    void (*m_signal)(int) = nullptr;
+};
+
+}  // namespace
+
+class TestSave : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QStringList messages;
+    QString answer;
+    QString proposed;
+    QString filter;
+    std::unique_ptr<Surfaces> surfaces;
+    std::unique_ptr<TOutput> output;
+
+    QImage paintSurface() { return imageOf(surfaces->surfaces().ImageAPeindre->picture()).copy(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        setMessageSink([this](const QString& text) { messages << text; });
+        FileDialog::setSaveFileAnswer([this](const QString& offered, const QString& filters) {
+            proposed = offered;
+            filter = filters;
+            return answer;
+        });
+    }
+
+    void init()
+    {
+        messages.clear();
+        answer.clear();
+        surfaces = std::make_unique<Surfaces>();
+        // Whatever screen is current: Ctrl+S belongs to the paint screen.
+        output = std::make_unique<TOutput>(surfaces->surfaces(), [] { return 1; });
+    }
+
+    void cleanup()
+    {
+        output.reset();
+        surfaces.reset();
+    }
+
+    // The colouring as printing gives it: 480 x 365, without the silver band.
+    void savesWhatPrintingGives()
+    {
+        answer = dir.filePath(QStringLiteral("coloriage.png"));
+        QFile old(answer);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older picture");
+        old.close();
+
+        output->EnregistrerDessin();
+
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(proposed, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+                               QStringLiteral("/coloriage.png"));
+        QCOMPARE(filter, QStringLiteral("Images PNG (*.png)"));
+        QFile saved(answer);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        const QImage back(answer);
+        QCOMPARE(back.size(), QSize(480, 365));
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB888),
+                 paintSurface().copy(0, 0, 480, 365).convertToFormat(QImage::Format_RGB888));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("coloriage.png")});
+    }
+
+    void cancelWritesNothing()
+    {
+        const QImage before = paintSurface();
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        output->EnregistrerDessin();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+        QCOMPARE(paintSurface(), before);
+    }
+
+    // Each failure names the file and why, leaves no file behind and the
+    // picture as it was.
+    void failuresAreTold_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("capBytes");  // 0: no cap on file sizes
+        QTest::addColumn<QString>("reason");
+        const QString notAFolder = dir.filePath(QStringLiteral("fichier"));
+        QFile file(notAFolder);
+        file.open(QIODevice::WriteOnly);
+        QDir(dir.path()).mkdir(QStringLiteral("dossier"));
+
+        QTest::newRow("no such folder") << dir.filePath(QStringLiteral("absent/coloriage.png")) << 0
+                                        << "le dossier n'existe pas";
+        QTest::newRow("a file for a folder") << notAFolder + QStringLiteral("/coloriage.png") << 0
+                                             << "le dossier n'existe pas";
+        QTest::newRow("the name of a folder") << dir.filePath(QStringLiteral("dossier")) << 0
+                                              << "c'est le nom d'un dossier";
+        // No file can be made in /proc, even by root.
+        QTest::newRow("a folder that refuses") << "/proc/coloriage.png" << 0 << "n'accepte pas d'y écrire";
+        QTest::newRow("full disk") << dir.filePath(QStringLiteral("plein.png")) << 16 << "disque plein";
+    }
+    void failuresAreTold()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, capBytes);
+        QFETCH(QString, reason);
+        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QImage before = paintSurface();
+        answer = path;
+        {
+            std::optional<FileSizeCap> cap;
+            if (capBytes)
+                cap.emplace(rlim_t(capBytes));
+            output->EnregistrerDessin();
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(reason), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(path), qPrintable(messages.first()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+        QCOMPARE(paintSurface(), before);
+    }
+};
+
+QTEST_MAIN(TestSave)
+#include "test_save.moc"
