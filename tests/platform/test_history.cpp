@@ -1,0 +1,197 @@
+#include "LineDrawing.h"
+#include "PaintHistory.h"
+
+#include <QTest>
+
+#include <optional>
+
+using namespace prismela;
+
+namespace {
+
+// What the history keeps besides the pixels, as the paint screen does.
+struct State {
+    int pot = 1;
+    bool operator==(const State&) const = default;
+};
+using History = PaintHistory<State>;
+
+constexpr TColor kPaint = 0x0000FE;
+constexpr TColor kOther = 0x00FE00;
+
+// A white picture with the rectangle (left, top)..(right, bottom) inclusive in `c`.
+Picture withBlock(Picture p, int left, int top, int right, int bottom, TColor c)
+{
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            p.setPixel(x, y, c);
+    return p;
+}
+
+// Records the change from `before` to `after` and leaves `after` as the picture.
+void step(History& h, Picture& picture, const Picture& after, History::Kind kind = History::Kind::Fill,
+          State from = {}, State to = {})
+{
+    h.record(PixelDelta::between(picture, after), kind, from, to);
+    picture = after;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(History::Kind)
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private slots:
+    // After a step, one of its pixels is recoloured (as a pot's paint is by a
+    // slider); taking the step back spares that pixel unless it was a load.
+    void undoSparesLaterColoursOfAFill_data()
+    {
+        QTest::addColumn<History::Kind>("kind");
+        QTest::addColumn<TColor>("recolouredPixelAfterUndo");
+        QTest::newRow("fill") << History::Kind::Fill << kOther;
+        QTest::newRow("load") << History::Kind::Load << clWhite;
+    }
+    void undoSparesLaterColoursOfAFill()
+    {
+        QFETCH(History::Kind, kind);
+        QFETCH(TColor, recolouredPixelAfterUndo);
+        History h;
+        Picture picture(20, 10, clWhite);
+        step(h, picture, withBlock(picture, 2, 2, 9, 6, kPaint), kind);
+        picture.setPixel(5, 5, kOther);
+
+        QVERIFY(h.undo(picture.view()));
+        QCOMPARE(picture.pixel(2, 2), clWhite);
+        QCOMPARE(picture.pixel(9, 6), clWhite);
+        QCOMPARE(picture.pixel(5, 5), recolouredPixelAfterUndo);
+
+        QVERIFY(h.redo(picture.view()));
+        QCOMPARE(picture.pixel(2, 2), kPaint);
+        QCOMPARE(picture.pixel(9, 6), kPaint);
+        QCOMPARE(picture.pixel(10, 6), clWhite);
+    }
+
+    // Undo and redo hand back the state on the side of the step they reach.
+    void statesFollowTheSteps()
+    {
+        History h;
+        Picture picture(4, 4, clWhite);
+        QVERIFY(!h.undo(picture.view()));
+        QVERIFY(!h.redo(picture.view()));
+        step(h, picture, withBlock(picture, 0, 0, 3, 3, clBlack), History::Kind::Load, State{4}, State{1});
+        step(h, picture, withBlock(picture, 1, 1, 2, 2, kPaint), History::Kind::Fill, State{1}, State{1});
+
+        QCOMPARE(h.undo(picture.view()), std::optional(State{1}));
+        QCOMPARE(h.undo(picture.view()), std::optional(State{4}));
+        QVERIFY(picture == Picture(4, 4, clWhite));
+        QVERIFY(!h.undo(picture.view()));
+        QCOMPARE(h.redo(picture.view()), std::optional(State{1}));
+        QCOMPARE(picture.pixel(1, 1), clBlack);
+        QCOMPARE(h.undoable(), std::size_t(1));
+        QCOMPARE(h.redoable(), std::size_t(1));
+    }
+
+    void changesOnlyMakeSteps_data()
+    {
+        QTest::addColumn<bool>("pixelsChange");
+        QTest::addColumn<int>("potAfter");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("nothing changes") << false << 1 << 0;
+        QTest::newRow("pixels change") << true << 1 << 1;
+        // A picture loaded again over itself still selects pot 1.
+        QTest::newRow("only the state changes") << false << 3 << 1;
+    }
+    void changesOnlyMakeSteps()
+    {
+        QFETCH(bool, pixelsChange);
+        QFETCH(int, potAfter);
+        QFETCH(int, steps);
+        History h;
+        Picture picture(6, 6, clWhite);
+        step(h, picture, pixelsChange ? withBlock(picture, 1, 1, 1, 1, kPaint) : picture, History::Kind::Fill,
+             State{1}, State{potAfter});
+        QCOMPARE(h.undoable(), std::size_t(steps));
+    }
+
+    void aNewStepForgetsWhatWasUndone()
+    {
+        History h;
+        Picture picture(6, 6, clWhite);
+        step(h, picture, withBlock(picture, 0, 0, 1, 1, kPaint));
+        h.undo(picture.view());
+        step(h, picture, withBlock(picture, 3, 3, 4, 4, kOther));
+        QCOMPARE(h.redoable(), std::size_t(0));
+        QVERIFY(!h.redo(picture.view()));
+        QCOMPARE(picture.pixel(0, 0), clWhite);
+    }
+
+    // The 101st step forgets the first; the hundred others all go back.
+    void keepsTheLastHundredSteps()
+    {
+        History h;
+        Picture picture(History::kMaxSteps + 1, 1, clWhite);
+        for (int x = 0; x <= int(History::kMaxSteps); ++x)
+            step(h, picture, withBlock(picture, x, 0, x, 0, kPaint));
+        QCOMPARE(h.undoable(), History::kMaxSteps);
+        while (h.undo(picture.view())) {
+        }
+        QCOMPARE(picture.pixel(0, 0), kPaint);
+        for (int x = 1; x <= int(History::kMaxSteps); ++x)
+            QCOMPARE(picture.pixel(x, 0), clWhite);
+    }
+
+    // A region costs a run a row, whatever its width: 16 bytes a row.
+    void memoryGrowsWithTheRowsChanged_data()
+    {
+        QTest::addColumn<QRect>("region");
+        QTest::newRow("one pixel") << QRect(10, 10, 1, 1);
+        QTest::newRow("a wide band") << QRect(0, 100, 480, 20);
+        QTest::newRow("a tall strip") << QRect(200, 0, 3, 385);
+        QTest::newRow("the whole picture") << QRect(0, 0, 480, 385);
+    }
+    void memoryGrowsWithTheRowsChanged()
+    {
+        QFETCH(QRect, region);
+        const Picture before(480, 385, clWhite);
+        const PixelDelta delta = PixelDelta::between(
+            before, withBlock(before, region.left(), region.top(), region.right(), region.bottom(), kPaint));
+        QCOMPARE(delta.bytes(), std::size_t(region.height()) * 16);
+    }
+
+    void differentSizesChangeNothing()
+    {
+        QVERIFY(PixelDelta::between(Picture(4, 4), Picture(5, 4, clBlack)).isEmpty());
+    }
+
+    // Grey within 16 between channels; darker than half turns black.
+    void lineDrawingFromGrey_data()
+    {
+        QTest::addColumn<TColor>("colour");
+        QTest::addColumn<TColor>("drawn");  // clInvalid: refused as colour
+        QTest::newRow("black") << clBlack << clBlack;
+        QTest::newRow("white") << clWhite << clWhite;
+        QTest::newRow("just below half") << rgb(127, 127, 127) << clBlack;
+        QTest::newRow("half") << rgb(128, 128, 128) << clWhite;
+        QTest::newRow("grey 16 apart") << rgb(100, 116, 108) << clBlack;
+        QTest::newRow("17 apart") << rgb(100, 117, 108) << clInvalid;
+        QTest::newRow("pale red") << rgb(255, 200, 200) << clInvalid;
+    }
+    void lineDrawingFromGrey()
+    {
+        QFETCH(TColor, colour);
+        QFETCH(TColor, drawn);
+        Picture page(3, 2, clWhite);
+        page.setPixel(1, 1, colour);
+        const std::optional<Picture> drawing = lineDrawingOf(page);
+        QCOMPARE(drawing.has_value(), drawn != clInvalid);
+        if (drawing) {
+            QCOMPARE(drawing->pixel(1, 1), drawn);
+            QCOMPARE(drawing->pixel(0, 0), clWhite);
+            QCOMPARE(drawing->width(), 3);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHistory)
+#include "test_history.moc"
