@@ -4,11 +4,14 @@
 #include "Messages.h"
 #include "Resources.h"
 #include "TNuancierScreen.h"
+#include "TMemo.h"
 #include "TPeindreScreen.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +36,9 @@ using namespace prismela;
 namespace {
 
 using Positions = std::array<int, 3>;
+}  // namespace
+Q_DECLARE_METATYPE(prismela::Picture)
+namespace {
 
 constexpr std::array<TColor, 2> kBlackAndWhite = {clBlack, clWhite};
 
@@ -156,6 +162,74 @@ QString errorOf(const std::function<void()>& handler)
         return e.message();
     }
     return {};
+}
+
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage imageOfDrawing(const Picture& p)
+{
+    QImage image(p.width(), p.height(), QImage::Format_RGB32);
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const TColor c = p.pixel(x, y);
+            image.setPixel(x, y, qRgb(redOf(c), greenOf(c), blueOf(c)));
+        }
+    return image;
+}
+
+// The square drawn as a drawing program would: grey edges that fall on
+// either side of half, on a background that is `paper`.
+QImage antiAliasedSquare(QRgb paper)
+{
+    QImage image(60, 40, QImage::Format_ARGB32);
+    image.fill(paper);
+    for (int i = 10; i <= 30; ++i) {
+        for (const QPoint p : {QPoint(i, 10), QPoint(i, 30), QPoint(10, i), QPoint(30, i)})
+            image.setPixel(p, qRgb(90, 96, 92));
+        for (const QPoint p : {QPoint(i, 9), QPoint(9, i), QPoint(i, 31), QPoint(31, i)})
+            image.setPixel(p, qRgb(200, 200, 204));
+    }
+    return image;
+}
+Picture thresholdedSquare()
+{
+    Picture p(60, 40, clWhite);
+    Canvas c(p);
+    c.brush.setStyle(BrushStyle::Clear);
+    c.Rectangle(10, 10, 31, 31);
+    return p;
+}
+
+std::uint32_t crc32Of(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= std::uint8_t(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header declares another size, its checksum made right again.
+QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
+{
+    const auto put32 = [&png](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+    };
+    put32(16, width);
+    put32(20, height);
+    put32(29, crc32Of(png.mid(12, 17)));  // over "IHDR" and its 13 bytes
+    return png;
 }
 
 }  // namespace
@@ -655,6 +729,196 @@ private:
         QVERIFY(picture() == before);
         QCOMPARE(screen->PotCourant, 5);
         QCOMPARE(screen->FichierImage, pathKept ? path : drawingPath);
+    }
+
+    // Two fills, then keys as the pupil presses them on the picture.
+    void undoAndRedoByKeys_data()
+    {
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<TColor>("inside");
+        QTest::addColumn<TColor>("outside");
+        const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+        const QKeySequence redo(Qt::CTRL | Qt::Key_Y);
+        const QKeySequence shiftRedo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        const TColor red = rgb(254, 1, 1);
+        const TColor lime = rgb(1, 254, 1);
+        QTest::newRow("none") << QList<QKeySequence>{} << red << lime;
+        QTest::newRow("undo") << QList{undo} << red << clWhite;
+        QTest::newRow("undo twice") << QList{undo, undo} << clWhite << clWhite;
+        QTest::newRow("undo beyond the first") << QList{undo, undo, undo} << clWhite << clWhite;
+        QTest::newRow("Ctrl+Y redoes") << QList{undo, undo, redo} << red << clWhite;
+        QTest::newRow("Ctrl+Shift+Z redoes") << QList{undo, shiftRedo} << red << lime;
+        QTest::newRow("redo beyond the last") << QList{undo, redo, redo} << red << lime;
+    }
+    void undoAndRedoByKeys()
+    {
+        QFETCH(QList<QKeySequence>, keys);
+        QFETCH(TColor, inside);
+        QFETCH(TColor, outside);
+        pages->show();
+        QApplication::setActiveWindow(pages.get());
+        QVERIFY(QTest::qWaitForWindowActive(pages.get()));
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->ImageAPeindreMouseDown(mouseAt(80, 300));  // pot 2
+        QTest::mouseClick(screen->ImageAPeindre, Qt::LeftButton, {}, QPoint(300, 200));
+        QCOMPARE(QApplication::focusWidget(), screen->ImageAPeindre);
+
+        for (const QKeySequence& key : keys)
+            QTest::keySequence(screen->ImageAPeindre, key);
+
+        QCOMPARE(pixel(kInsideTheSquare), inside);
+        QCOMPARE(pixel(300, 200), outside);
+        QCOMPARE(pixel(52, 52), clBlack);
+    }
+
+    // A memo with the focus undoes its own typing; the picture keeps its fill.
+    void focusedMemoKeepsItsOwnUndo()
+    {
+        pages->show();
+        QApplication::setActiveWindow(pages.get());
+        QVERIFY(QTest::qWaitForWindowActive(pages.get()));
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        const QString instructions = screen->Memo2->toPlainText();
+        screen->Memo2->setFocus();
+        QTest::keyClicks(screen->Memo2, QStringLiteral("x"));
+        QVERIFY(screen->Memo2->toPlainText() != instructions);
+
+        QTest::keySequence(screen->Memo2, QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+        QCOMPARE(screen->Memo2->toPlainText(), instructions);
+        QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
+        QCOMPARE(screen->EtapesAnnulables(), std::size_t(1));
+    }
+
+    // Pots recoloured by the sliders and picks are no steps; a fill that
+    // changes nothing is none either; entering the screen keeps them all.
+    void onlyChangingFillsAreSteps()
+    {
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4
+        screen->Sliders.slider(1)->setValue(100);
+        screen->BtnImporter->click();
+        screen->SBPeindreClick();
+        QCOMPARE(screen->EtapesAnnulables(), std::size_t(1));
+    }
+
+    // A pot recoloured since a fill keeps its colour when the fill is undone,
+    // and the sliders show the current pot's colour after undo and redo.
+    void undoSparesAPotRecolouredSince()
+    {
+        screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4, white
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->Sliders.slider(1)->setValue(100);
+        screen->Annuler();
+        QCOMPARE(pixel(kInsideTheSquare), clWhite);
+        QCOMPARE(seedOf(4), rgb(254, 100, 254));
+        screen->Sliders.setPositions(1, 1, 1);  // shown wrong on purpose
+        screen->Refaire();
+        QCOMPARE(pixel(kInsideTheSquare), clWhite - 0x010101);
+        QCOMPARE(sliders(), (Positions{254, 100, 254}));
+        QCOMPARE(labels(), (QStringList{"100%", "39%", "100%"}));
+    }
+
+    // Undoing a load gives back the picture with its paint, pots, finger,
+    // path and current pot; redoing it loads it again.
+    void undoOfALoadGivesEverythingBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bitmap") << "autre.bmp" << monochromeFile(squareDrawing(200, 100));
+        QTest::newRow("PNG") << "autre.png" << pngOf(imageOfDrawing(squareDrawing(200, 100)));
+    }
+    void undoOfALoadGivesEverythingBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        screen->ImageAPeindreMouseDown(mouseAt(185, 300));  // pot 5
+        screen->Sliders.slider(2)->setValue(120);
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        const Picture before = picture();
+        const Positions slidersBefore = sliders();
+        dialogAnswer = write(name, bytes);
+        screen->BtnChargerClick();
+        const Picture loaded = picture();
+        QCOMPARE(screen->PotCourant, 1);
+        QVERIFY(loaded != before);
+
+        screen->Annuler();
+        QVERIFY(picture() == before);
+        QCOMPARE(screen->PotCourant, 5);
+        QCOMPARE(screen->FichierImage, drawingPath);
+        QCOMPARE(sliders(), slidersBefore);
+        verifyFingerAt(185);
+
+        screen->Refaire();
+        QVERIFY(picture() == loaded);
+        QCOMPARE(screen->PotCourant, 1);
+        QCOMPARE(screen->FichierImage, dialogAnswer);
+        QCOMPARE(sliders(), (Positions{254, 1, 1}));
+    }
+
+    // A PNG page by its signature: grey drawn as the one-bit bitmap of its
+    // threshold, colour refused, damage reported with the file's name.
+    void pngPages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Picture>("drawnAs");  // empty: nothing changes
+        QTest::addColumn<QString>("error");    // empty: none raised
+        QTest::addColumn<QString>("message");
+
+        const QImage square = imageOfDrawing(squareDrawing(60, 40));
+        const QByteArray good = pngOf(square);
+        QImage coloured = square;
+        coloured.setPixel(5, 5, qRgb(200, 40, 40));
+        const QString nb = QStringLiteral("Image NB s'il vous plait...");
+
+        QTest::newRow("black and white") << "page.png" << good << squareDrawing(60, 40) << "" << "";
+        QTest::newRow("under any name") << "page.bmp" << good << squareDrawing(60, 40) << "" << "";
+        QTest::newRow("anti-aliased grey") << "gris.png" << pngOf(antiAliasedSquare(qRgb(250, 250, 250)))
+                                           << thresholdedSquare() << "" << "";
+        QTest::newRow("grey with transparency") << "calque.png" << pngOf(antiAliasedSquare(qRgba(0, 0, 0, 0)))
+                                                << thresholdedSquare() << "" << "";
+        QTest::newRow("colour") << "couleur.png" << pngOf(coloured) << Picture() << "" << nb;
+        QTest::newRow("damaged") << "abime.png" << good.left(good.size() - 30) << Picture() << "endommagé" << "";
+        QTest::newRow("signature alone") << "vide.png" << good.left(8) << Picture() << "endommagé" << "";
+        QTest::newRow("empty") << "rien.png" << QByteArray("") << Picture() << "Lecture au delà de la fin" << "";
+        QTest::newRow("huge declared size") << "immense.png" << withPngSize(good, 30000, 30000) << Picture()
+                                            << "trop grandes" << "";
+    }
+    void pngPages()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Picture, drawnAs);
+        QFETCH(QString, error);
+        QFETCH(QString, message);
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->ImageAPeindreMouseDown(mouseAt(185, 300));  // pot 5
+        const Picture before = picture();
+        const QString path = write(name, bytes);
+        dialogAnswer = path;
+
+        const QString raised = errorOf([this] { screen->BtnChargerClick(); });
+
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY2(raised.contains(error), qPrintable(raised));
+        if (!error.isEmpty())
+            QVERIFY2(raised.contains(path), qPrintable(raised));
+        if (drawnAs.isEmpty()) {
+            QVERIFY(picture() == before);
+            QCOMPARE(screen->PotCourant, 5);
+            QCOMPARE(screen->FichierImage, drawingPath);
+            return;
+        }
+        QCOMPARE(screen->FichierImage, path);
+        const Picture fromPng = picture();
+        // The same drawing as a one-bit bitmap, over the same picture.
+        screen->Annuler();
+        dialogAnswer = write(QStringLiteral("pareil.bmp"), monochromeFile(drawnAs));
+        screen->BtnChargerClick();
+        QVERIFY(picture() == fromPng);
     }
 };
 
