@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -35,11 +36,13 @@ QString run(QFileDialog& dialog)
 
 void prepare(QFileDialog& dialog)
 {
-    // Read-only takes renaming and deleting away; the new-folder button
-    // would only be greyed out.
+    // Read-only takes renaming and deleting away, but leaves the new folder
+    // of the button and of the context menu, which shows only with the button.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
     if (auto* newFolder = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton")))
         newFolder->hide();
+    if (auto* newFolder = dialog.findChild<QAction*>(QStringLiteral("qt_new_folder_action")))
+        newFolder->setEnabled(false);
 }
 
 QString getOpenFileName(QWidget* parent, const QString& directory, const QString& filter)
