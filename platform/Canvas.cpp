@@ -550,6 +550,7 @@ QuadMask inEvery(const std::uint32_t* b, Test test)
 // compared whole: every pixel at rest has its top byte set.
 struct SurfaceRule {
     std::uint32_t target;
+    std::vector<FilledRun>* painted = nullptr;
     bool fillable(int, const std::uint32_t* row, int x) const { return row[x] == target; }
     template <int Quads>
     bool allFillable(int, const std::uint32_t* row, int x) const
@@ -562,7 +563,11 @@ struct SurfaceRule {
         return noLane(inAny<Quads>(b, [this](Quad q) { return q == target; }));
     }
     bool skippable16(int, const std::uint32_t* b, int) const { return noneFillable<4>(b); }
-    void filled(int, int, int) {}
+    void filled(int y, int left, int right)
+    {
+        if (painted && left <= right)
+            painted->push_back({y, left, right});
+    }
 };
 
 // A border fill spreads over everything but the border colour, including
@@ -769,25 +774,38 @@ void FillMarks::clear()
 
 }  // namespace detail
 
+void Canvas::FloodFill(int x, int y, TColor color, std::vector<FilledRun>& painted)
+{
+    surfaceFill(x, y, color, &painted);
+}
+
 void Canvas::FloodFill(int x, int y, TColor color, FillStyle style)
 {
+    if (style == FillStyle::Surface) {
+        surfaceFill(x, y, color, nullptr);
+        return;
+    }
     if (!m_surface.contains(x, y) || brush.style() == BrushStyle::Clear)
         return;
     const std::uint32_t fill = wordOf(brush.color());
     const std::uint32_t seed = m_surface.row(y)[x];
-    if (style == FillStyle::Surface) {
-        const std::uint32_t target = wordOf(color);
-        if (seed != target || target == fill)
-            return;
-        SpanFill(m_surface, SurfaceRule{target}, fill, m_fillStack).run(x, y);
-        return;
-    }
     const std::uint32_t border = colourOf(color);
     if (colourOf(seed) == border)
         return;
     m_fillMarks.prepare(m_surface.width, m_surface.height);
     SpanFill(m_surface, BorderRule{wordOf(border), fill, m_fillMarks}, fill, m_fillStack).run(x, y);
     m_fillMarks.clear();
+}
+
+void Canvas::surfaceFill(int x, int y, TColor color, std::vector<FilledRun>* painted)
+{
+    if (!m_surface.contains(x, y) || brush.style() == BrushStyle::Clear)
+        return;
+    const std::uint32_t fill = wordOf(brush.color());
+    const std::uint32_t target = wordOf(color);
+    if (m_surface.row(y)[x] != target || target == fill)
+        return;
+    SpanFill(m_surface, SurfaceRule{target, painted}, fill, m_fillStack).run(x, y);
 }
 
 }  // namespace prismela

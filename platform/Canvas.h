@@ -15,6 +15,13 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+// Pixels `left` to `right` of row `y`, both included: what a fill painted.
+struct FilledRun {
+    int y;
+    int left;
+    int right;
+};
+
 namespace detail {
 // A run of row `y` still to explore, next to a run of row y - dy already filled.
 struct FillSegment {
@@ -130,8 +137,13 @@ public:
     // Nothing happens for a seed outside the surface, a border fill seeded on
     // the border colour, or a surface fill whose colour is the brush's.
     void FloodFill(int x, int y, TColor color, FillStyle style);
+    // A surface fill that also adds each run it paints to `painted`: every
+    // pixel of them went from `color` to the brush colour.
+    void FloodFill(int x, int y, TColor color, std::vector<FilledRun>& painted);
 
 private:
+    void surfaceFill(int x, int y, TColor color, std::vector<FilledRun>* painted);
+
     // One row of an outlined shape, as offsets from the box's left edge: the
     // pen draws left..right except innerLeft..innerRight, which the brush fills.
     struct ShapeRow {

@@ -27,6 +27,16 @@ PixelDelta PixelDelta::between(const Picture& before, const Picture& after)
     return delta;
 }
 
+PixelDelta PixelDelta::ofFill(const std::vector<FilledRun>& runs, TColor before, TColor after)
+{
+    PixelDelta delta;
+    delta.m_runs.reserve(runs.size());
+    for (const FilledRun& run : runs)
+        delta.m_runs.push_back({std::uint16_t(run.left), std::uint16_t(run.y), std::uint32_t(run.right - run.left + 1),
+                                wordOf(before), wordOf(after)});
+    return delta;
+}
+
 void PixelDelta::undo(const SurfaceView& surface, Scope scope) const
 {
     apply(m_runs, surface, scope, false);

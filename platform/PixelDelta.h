@@ -1,5 +1,5 @@
 #pragma once
-#include "Picture.h"
+#include "Canvas.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,8 @@ public:
     // The pixels that differ between two pictures of the same size; none
     // when the sizes differ.
     static PixelDelta between(const Picture& before, const Picture& after);
+    // The runs a fill painted, each pixel from `before` to `after`.
+    static PixelDelta ofFill(const std::vector<FilledRun>& runs, TColor before, TColor after);
 
     bool isEmpty() const { return m_runs.empty(); }
     // Gives the changed pixels their earlier colour.

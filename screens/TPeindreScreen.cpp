@@ -251,12 +251,13 @@ void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
         // The click's own column, not the pot's seed: a gap or a wall reads as such.
         MiseAJourCurseursImageAPeindre(canvas.Pixel(m.x, LigneDesGraines));
     } else if (m.y >= 2 && m.x >= 2 && m.x <= 477) {
-        const Picture avant = ImageAPeindre->picture();
-        canvas.brush.setColor(melangeCourant());
-        canvas.FloodFill(m.x, m.y, canvas.Pixel(m.x, m.y), FillStyle::Surface);
+        const TColor avant = canvas.Pixel(m.x, m.y);
+        const TColor apres = melangeCourant();
+        std::vector<FilledRun> peints;
+        canvas.brush.setColor(apres);
+        canvas.FloodFill(m.x, m.y, avant, peints);
         ImageAPeindre->flush();
-        m_historique.record(PixelDelta::between(avant, ImageAPeindre->picture()), Historique::Kind::Fill, etat(),
-                            etat());
+        m_historique.record(PixelDelta::ofFill(peints, avant, apres), Historique::Kind::Fill, etat(), etat());
     }
 }
 

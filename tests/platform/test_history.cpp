@@ -159,6 +159,37 @@ private slots:
         QCOMPARE(delta.bytes(), std::size_t(region.height()) * 16);
     }
 
+    // The runs a surface fill reports are the pixels it changed, each once,
+    // on a region with holes, a diagonal step and the surface's edges.
+    void fillReportsThePixelsItPainted()
+    {
+        Picture picture(40, 30, clWhite);
+        Canvas canvas(picture);
+        canvas.brush.setStyle(BrushStyle::Clear);
+        canvas.Rectangle(5, 5, 20, 20);
+        canvas.Ellipse(25, 3, 38, 28);
+        canvas.MoveTo(0, 29);
+        canvas.LineTo(39, 0);
+        const Picture before = picture;
+        std::vector<FilledRun> runs;
+        canvas.brush.setStyle(BrushStyle::Solid);
+        canvas.brush.setColor(kPaint);
+        canvas.FloodFill(0, 0, clWhite, runs);
+
+        std::vector<int> painted(std::size_t(40 * 30), 0);
+        for (const FilledRun& run : runs)
+            for (int x = run.left; x <= run.right; ++x)
+                ++painted[std::size_t(run.y * 40 + x)];
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool changed = picture.pixel(x, y) != before.pixel(x, y);
+                QCOMPARE(painted[std::size_t(y * 40 + x)], changed ? 1 : 0);
+            }
+        const PixelDelta delta = PixelDelta::ofFill(runs, clWhite, kPaint);
+        delta.undo(picture.view(), PixelDelta::Scope::StillShowing);
+        QVERIFY(picture == before);
+    }
+
     void differentSizesChangeNothing()
     {
         QVERIFY(PixelDelta::between(Picture(4, 4), Picture(5, 4, clBlack)).isEmpty());
