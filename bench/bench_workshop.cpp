@@ -4,8 +4,8 @@
 // region. "allocs" counts heap allocations per iteration, which a hover or a
 // slider change must avoid.
 #include "BenchSupport.h"
+#include "PaintBench.h"
 #include "TNuancierScreen.h"
-#include "TPeindreScreen.h"
 
 #include <vector>
 
@@ -23,18 +23,6 @@ struct ChartBench : WithApplication {
     QWidget drawingPage;
     QWidget sidePage;
     TNuancierScreen screen{&drawingPage, &sidePage};
-};
-
-struct PaintBench : WithApplication {
-    PaintBench()
-    {
-        screen.FichierImage = QStringLiteral(PRISMELA_PICTURES_DIR "/clown.bmp");
-        screen.InitImageAPeindre();
-        screen.SBPeindreClick();
-    }
-    QWidget drawingPage;
-    QWidget sidePage;
-    TPeindreScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return int(ecPeindre); }, [] { return clWhite; }}};
 };
 
 // The seed of the largest region of one colour in the painting area.

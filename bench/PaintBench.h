@@ -1,0 +1,21 @@
+#pragma once
+// The paint screen on its own pages, built from the clown and entered, as
+// the benchmarks of the paint screen start from it.
+#include "BenchSupport.h"
+#include "TPeindreScreen.h"
+
+namespace prismela::bench {
+
+struct PaintBench : WithApplication {
+    PaintBench()
+    {
+        screen.FichierImage = QStringLiteral(PRISMELA_PICTURES_DIR "/clown.bmp");
+        screen.InitImageAPeindre();
+        screen.SBPeindreClick();
+    }
+    QWidget drawingPage;
+    QWidget sidePage;
+    TPeindreScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return int(ecPeindre); }, [] { return clWhite; }}};
+};
+
+}  // namespace prismela::bench
