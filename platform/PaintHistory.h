@@ -3,59 +3,60 @@
 
 #include <cstddef>
 #include <deque>
-#include <optional>
 #include <utility>
 #include <vector>
 
 namespace prismela {
 
 // The steps a pupil can take back and take again on a picture. Each step
-// keeps the pixels it changed and the rest of the screen's state around it
-// (State: what is not in the pixels). A fill taken back leaves alone the
-// pixels that show another colour since; a loaded picture taken back gives
-// the earlier one back exactly.
+// keeps the pixels it changed; a load also keeps the rest of the screen's
+// state on either side (State: what is not in the pixels). A fill taken back
+// leaves alone the pixels that show another colour since; a loaded picture
+// taken back gives the earlier one back exactly.
 template <class State>
 class PaintHistory {
 public:
-    enum class Kind { Fill, Load };
     // The oldest step is forgotten beyond this.
     static constexpr std::size_t kMaxSteps = 100;
 
-    // A new step; nothing is recorded when neither the pixels nor the state
-    // changed. Steps taken back can no longer be taken again.
-    void record(PixelDelta pixels, Kind kind, State before, State after)
+    // A fill that changed something is a step.
+    void recordFill(PixelDelta pixels)
     {
-        if (pixels.isEmpty() && before == after)
-            return;
-        m_undone.clear();
-        m_done.push_back({std::move(pixels), kind, std::move(before), std::move(after)});
-        if (m_done.size() > kMaxSteps)
-            m_done.pop_front();
+        if (!pixels.isEmpty())
+            push({std::move(pixels), Kind::Fill, {}, {}});
+    }
+    // So is a loaded picture, unless neither pixels nor state changed.
+    void recordLoad(PixelDelta pixels, State before, State after)
+    {
+        if (!pixels.isEmpty() || !(before == after))
+            push({std::move(pixels), Kind::Load, std::move(before), std::move(after)});
     }
 
-    // Takes the last step back on the surface; the state to return to, or
-    // nothing when there is no step.
-    std::optional<State> undo(const SurfaceView& surface)
+    // Takes the last step back on the surface; false when there is none.
+    // Taking a load back also gives `state` what it was before the load.
+    bool undo(const SurfaceView& surface, State& state)
     {
         if (m_done.empty())
-            return std::nullopt;
-        Step step = std::move(m_done.back());
+            return false;
+        Step& step = m_undone.emplace_back(std::move(m_done.back()));
         m_done.pop_back();
         step.pixels.undo(surface, scopeOf(step.kind));
-        m_undone.push_back(std::move(step));
-        return m_undone.back().before;
+        if (step.kind == Kind::Load)
+            state = step.before;
+        return true;
     }
 
     // Takes the last step taken back again.
-    std::optional<State> redo(const SurfaceView& surface)
+    bool redo(const SurfaceView& surface, State& state)
     {
         if (m_undone.empty())
-            return std::nullopt;
-        Step step = std::move(m_undone.back());
+            return false;
+        Step& step = m_done.emplace_back(std::move(m_undone.back()));
         m_undone.pop_back();
         step.pixels.redo(surface, scopeOf(step.kind));
-        m_done.push_back(std::move(step));
-        return m_done.back().after;
+        if (step.kind == Kind::Load)
+            state = step.after;
+        return true;
     }
 
     std::size_t undoable() const { return m_done.size(); }
@@ -72,12 +73,21 @@ public:
     }
 
 private:
+    enum class Kind { Fill, Load };
     struct Step {
         PixelDelta pixels;
         Kind kind;
         State before;
         State after;
     };
+    // A new step: what was taken back can no longer be taken again.
+    void push(Step step)
+    {
+        m_undone.clear();
+        m_done.push_back(std::move(step));
+        if (m_done.size() > kMaxSteps)
+            m_done.pop_front();
+    }
     static PixelDelta::Scope scopeOf(Kind kind)
     {
         return kind == Kind::Load ? PixelDelta::Scope::Everywhere : PixelDelta::Scope::StillShowing;

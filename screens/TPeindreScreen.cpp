@@ -257,7 +257,7 @@ void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
         canvas.brush.setColor(apres);
         canvas.FloodFill(m.x, m.y, avant, peints);
         ImageAPeindre->flush();
-        m_historique.record(PixelDelta::ofFill(peints, avant, apres), Historique::Kind::Fill, etat(), etat());
+        m_historique.recordFill(PixelDelta::ofFill(peints, avant, apres));
     }
 }
 
@@ -324,26 +324,27 @@ void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<voi
     ImageAPeindre->SetAutoSize(false);
     FichierImage = chemin;
     construction();
-    m_historique.record(PixelDelta::between(avant, ImageAPeindre->picture()), Historique::Kind::Load, etatAvant,
-                        etat());
+    m_historique.recordLoad(PixelDelta::between(avant, ImageAPeindre->picture()), etatAvant, etat());
 }
 
 void TPeindreScreen::Annuler()
 {
-    retrouve(m_historique.undo(ImageAPeindre->picture().view()));
+    EtatDuDessin e = etat();
+    if (m_historique.undo(ImageAPeindre->picture().view(), e))
+        retrouve(e);
 }
 
 void TPeindreScreen::Refaire()
 {
-    retrouve(m_historique.redo(ImageAPeindre->picture().view()));
+    EtatDuDessin e = etat();
+    if (m_historique.redo(ImageAPeindre->picture().view(), e))
+        retrouve(e);
 }
 
-void TPeindreScreen::retrouve(const std::optional<EtatDuDessin>& etat)
+void TPeindreScreen::retrouve(const EtatDuDessin& e)
 {
-    if (!etat)
-        return;
-    FichierImage = etat->fichier;
-    PotCourant = etat->pot;
+    FichierImage = e.fichier;
+    PotCourant = e.pot;
     ImageAPeindre->flush();
     RGSystemeClick();
 }

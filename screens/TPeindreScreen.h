@@ -76,7 +76,7 @@ private:
     void chargePng(const QString& chemin);
     void ajouteRaccourcis(QWidget* page);
     EtatDuDessin etat() const { return {FichierImage, PotCourant}; }
-    void retrouve(const std::optional<EtatDuDessin>& etat);
+    void retrouve(const EtatDuDessin& e);
     TColor melangeCourant() const;
     TColor couleurDuPotCourant();
     // The twelve pots as a screen reader names them, by their paint's colour.

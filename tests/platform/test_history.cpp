@@ -28,17 +28,34 @@ Picture withBlock(Picture p, int left, int top, int right, int bottom, TColor c)
     return p;
 }
 
-// Records the change from `before` to `after` and leaves `after` as the picture.
-void step(History& h, Picture& picture, const Picture& after, History::Kind kind = History::Kind::Fill,
-          State from = {}, State to = {})
+enum class Kind { Fill, Load };
+
+// Records the change to `after` and leaves `after` as the picture.
+void step(History& h, Picture& picture, const Picture& after, Kind kind = Kind::Fill, State from = {}, State to = {})
 {
-    h.record(PixelDelta::between(picture, after), kind, from, to);
+    PixelDelta pixels = PixelDelta::between(picture, after);
+    if (kind == Kind::Fill)
+        h.recordFill(std::move(pixels));
+    else
+        h.recordLoad(std::move(pixels), from, to);
     picture = after;
+}
+
+// What an undo or a redo leaves of a state that starts as pot 9.
+std::optional<State> undone(History& h, Picture& picture)
+{
+    State state{9};
+    return h.undo(picture.view(), state) ? std::optional(state) : std::nullopt;
+}
+std::optional<State> redone(History& h, Picture& picture)
+{
+    State state{9};
+    return h.redo(picture.view(), state) ? std::optional(state) : std::nullopt;
 }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(History::Kind)
+Q_DECLARE_METATYPE(Kind)
 
 class TestHistory : public QObject {
     Q_OBJECT
@@ -47,46 +64,47 @@ private slots:
     // slider); taking the step back spares that pixel unless it was a load.
     void undoSparesLaterColoursOfAFill_data()
     {
-        QTest::addColumn<History::Kind>("kind");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<TColor>("recolouredPixelAfterUndo");
-        QTest::newRow("fill") << History::Kind::Fill << kOther;
-        QTest::newRow("load") << History::Kind::Load << clWhite;
+        QTest::newRow("fill") << Kind::Fill << kOther;
+        QTest::newRow("load") << Kind::Load << clWhite;
     }
     void undoSparesLaterColoursOfAFill()
     {
-        QFETCH(History::Kind, kind);
+        QFETCH(Kind, kind);
         QFETCH(TColor, recolouredPixelAfterUndo);
         History h;
         Picture picture(20, 10, clWhite);
         step(h, picture, withBlock(picture, 2, 2, 9, 6, kPaint), kind);
         picture.setPixel(5, 5, kOther);
 
-        QVERIFY(h.undo(picture.view()));
+        QVERIFY(undone(h, picture));
         QCOMPARE(picture.pixel(2, 2), clWhite);
         QCOMPARE(picture.pixel(9, 6), clWhite);
         QCOMPARE(picture.pixel(5, 5), recolouredPixelAfterUndo);
 
-        QVERIFY(h.redo(picture.view()));
+        QVERIFY(redone(h, picture));
         QCOMPARE(picture.pixel(2, 2), kPaint);
         QCOMPARE(picture.pixel(9, 6), kPaint);
         QCOMPARE(picture.pixel(10, 6), clWhite);
     }
 
-    // Undo and redo hand back the state on the side of the step they reach.
-    void statesFollowTheSteps()
+    // Undoing or redoing a load hands back the state on its side; a fill
+    // leaves the state as it is.
+    void loadsBringTheirStateBack()
     {
         History h;
         Picture picture(4, 4, clWhite);
-        QVERIFY(!h.undo(picture.view()));
-        QVERIFY(!h.redo(picture.view()));
-        step(h, picture, withBlock(picture, 0, 0, 3, 3, clBlack), History::Kind::Load, State{4}, State{1});
-        step(h, picture, withBlock(picture, 1, 1, 2, 2, kPaint), History::Kind::Fill, State{1}, State{1});
+        QCOMPARE(undone(h, picture), std::nullopt);
+        QCOMPARE(redone(h, picture), std::nullopt);
+        step(h, picture, withBlock(picture, 0, 0, 3, 3, clBlack), Kind::Load, State{4}, State{1});
+        step(h, picture, withBlock(picture, 1, 1, 2, 2, kPaint));
 
-        QCOMPARE(h.undo(picture.view()), std::optional(State{1}));
-        QCOMPARE(h.undo(picture.view()), std::optional(State{4}));
+        QCOMPARE(undone(h, picture), std::optional(State{9}));
+        QCOMPARE(undone(h, picture), std::optional(State{4}));
         QVERIFY(picture == Picture(4, 4, clWhite));
-        QVERIFY(!h.undo(picture.view()));
-        QCOMPARE(h.redo(picture.view()), std::optional(State{1}));
+        QCOMPARE(undone(h, picture), std::nullopt);
+        QCOMPARE(redone(h, picture), std::optional(State{1}));
         QCOMPARE(picture.pixel(1, 1), clBlack);
         QCOMPARE(h.undoable(), std::size_t(1));
         QCOMPARE(h.redoable(), std::size_t(1));
@@ -94,23 +112,26 @@ private slots:
 
     void changesOnlyMakeSteps_data()
     {
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<bool>("pixelsChange");
         QTest::addColumn<int>("potAfter");
         QTest::addColumn<int>("steps");
-        QTest::newRow("nothing changes") << false << 1 << 0;
-        QTest::newRow("pixels change") << true << 1 << 1;
+        QTest::newRow("a fill that changes nothing") << Kind::Fill << false << 1 << 0;
+        QTest::newRow("a fill") << Kind::Fill << true << 1 << 1;
+        QTest::newRow("a load that changes nothing") << Kind::Load << false << 1 << 0;
         // A picture loaded again over itself still selects pot 1.
-        QTest::newRow("only the state changes") << false << 3 << 1;
+        QTest::newRow("a load that changes the pot only") << Kind::Load << false << 3 << 1;
     }
     void changesOnlyMakeSteps()
     {
+        QFETCH(Kind, kind);
         QFETCH(bool, pixelsChange);
         QFETCH(int, potAfter);
         QFETCH(int, steps);
         History h;
         Picture picture(6, 6, clWhite);
-        step(h, picture, pixelsChange ? withBlock(picture, 1, 1, 1, 1, kPaint) : picture, History::Kind::Fill,
-             State{1}, State{potAfter});
+        step(h, picture, pixelsChange ? withBlock(picture, 1, 1, 1, 1, kPaint) : picture, kind, State{1},
+             State{potAfter});
         QCOMPARE(h.undoable(), std::size_t(steps));
     }
 
@@ -119,10 +140,10 @@ private slots:
         History h;
         Picture picture(6, 6, clWhite);
         step(h, picture, withBlock(picture, 0, 0, 1, 1, kPaint));
-        h.undo(picture.view());
+        undone(h, picture);
         step(h, picture, withBlock(picture, 3, 3, 4, 4, kOther));
         QCOMPARE(h.redoable(), std::size_t(0));
-        QVERIFY(!h.redo(picture.view()));
+        QCOMPARE(redone(h, picture), std::nullopt);
         QCOMPARE(picture.pixel(0, 0), clWhite);
     }
 
@@ -134,7 +155,7 @@ private slots:
         for (int x = 0; x <= int(History::kMaxSteps); ++x)
             step(h, picture, withBlock(picture, x, 0, x, 0, kPaint));
         QCOMPARE(h.undoable(), History::kMaxSteps);
-        while (h.undo(picture.view())) {
+        while (undone(h, picture)) {
         }
         QCOMPARE(picture.pixel(0, 0), kPaint);
         for (int x = 1; x <= int(History::kMaxSteps); ++x)

@@ -820,6 +820,21 @@ private:
         QCOMPARE(labels(), (QStringList{"100%", "39%", "100%"}));
     }
 
+    // The pot picked since a fill stays current when the fill is undone.
+    void undoOfAFillKeepsTheCurrentPot()
+    {
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->ImageAPeindreMouseDown(mouseAt(115, 300));  // pot 3
+        screen->Annuler();
+        QCOMPARE(pixel(kInsideTheSquare), clWhite);
+        QCOMPARE(screen->PotCourant, 3);
+        verifyFingerAt(115);
+        QCOMPARE(sliders(), (Positions{1, 1, 254}));
+        screen->Refaire();
+        QCOMPARE(screen->PotCourant, 3);
+        QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
+    }
+
     // Undoing a load gives back the picture with its paint, pots, finger,
     // path and current pot; redoing it loads it again.
     void undoOfALoadGivesEverythingBack_data()
