@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <deque>
 #include <utility>
-#include <vector>
 
 namespace prismela {
 
@@ -34,30 +33,9 @@ public:
 
     // Takes the last step back on the surface; false when there is none.
     // Taking a load back also gives `state` what it was before the load.
-    bool undo(const SurfaceView& surface, State& state)
-    {
-        if (m_done.empty())
-            return false;
-        Step& step = m_undone.emplace_back(std::move(m_done.back()));
-        m_done.pop_back();
-        step.pixels.undo(surface, scopeOf(step.kind));
-        if (step.kind == Kind::Load)
-            state = step.before;
-        return true;
-    }
-
+    bool undo(const SurfaceView& surface, State& state) { return move(m_done, m_undone, surface, state, false); }
     // Takes the last step taken back again.
-    bool redo(const SurfaceView& surface, State& state)
-    {
-        if (m_undone.empty())
-            return false;
-        Step& step = m_done.emplace_back(std::move(m_undone.back()));
-        m_undone.pop_back();
-        step.pixels.redo(surface, scopeOf(step.kind));
-        if (step.kind == Kind::Load)
-            state = step.after;
-        return true;
-    }
+    bool redo(const SurfaceView& surface, State& state) { return move(m_undone, m_done, surface, state, true); }
 
     std::size_t undoable() const { return m_done.size(); }
     std::size_t redoable() const { return m_undone.size(); }
@@ -88,13 +66,27 @@ private:
         if (m_done.size() > kMaxSteps)
             m_done.pop_front();
     }
-    static PixelDelta::Scope scopeOf(Kind kind)
+    // The last step of `from` applied one way or the other, and put on `to`.
+    static bool move(std::deque<Step>& from, std::deque<Step>& to, const SurfaceView& surface, State& state,
+                     bool forward)
     {
-        return kind == Kind::Load ? PixelDelta::Scope::Everywhere : PixelDelta::Scope::StillShowing;
+        if (from.empty())
+            return false;
+        Step& step = to.emplace_back(std::move(from.back()));
+        from.pop_back();
+        const PixelDelta::Scope scope =
+            step.kind == Kind::Load ? PixelDelta::Scope::Everywhere : PixelDelta::Scope::StillShowing;
+        if (forward)
+            step.pixels.redo(surface, scope);
+        else
+            step.pixels.undo(surface, scope);
+        if (step.kind == Kind::Load)
+            state = forward ? step.after : step.before;
+        return true;
     }
 
     std::deque<Step> m_done;
-    std::vector<Step> m_undone;
+    std::deque<Step> m_undone;
 };
 
 }  // namespace prismela
