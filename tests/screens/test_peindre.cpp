@@ -771,6 +771,32 @@ private:
         QCOMPARE(pixel(52, 52), clBlack);
     }
 
+    // Ctrl+S asks for the save, Ctrl+Z undoes, while the paint screen is
+    // shown; on another screen neither does anything.
+    void keysBelongToThePaintScreen_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("paint screen shown") << true;
+        QTest::newRow("another screen shown") << false;
+    }
+    void keysBelongToThePaintScreen()
+    {
+        QFETCH(bool, shown);
+        int saves = 0;
+        screen->OnEnregistrer = [&saves] { ++saves; };
+        pages->show();
+        QApplication::setActiveWindow(pages.get());
+        QVERIFY(QTest::qWaitForWindowActive(pages.get()));
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        screen->ImageAPeindre->parentWidget()->setVisible(shown);
+
+        QTest::keySequence(pages->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QTest::keySequence(pages->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+        QCOMPARE(saves, shown ? 1 : 0);
+        QCOMPARE(pixel(kInsideTheSquare), shown ? clWhite : rgb(254, 1, 1));
+    }
+
     // A memo with the focus undoes its own typing; the picture keeps its fill.
     void focusedMemoKeepsItsOwnUndo()
     {
