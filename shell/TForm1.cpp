@@ -276,9 +276,6 @@ void TForm1::SBHelpClick()
     }
     // Showing again runs FormShow: the discs start afresh.
     show();
-    // The keyboard comes back with the window, for Ctrl+Z on the paint
-    // screen, also where no window manager hands it back.
-    activateWindow();
     EcranCourant = kept;
     enterScreen(kept);
 }
