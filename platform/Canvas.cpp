@@ -102,8 +102,9 @@ void paintRun(std::uint32_t* p, std::int64_t n, std::uint32_t word, PenMode mode
             std::fill(p, p + n, word);
         return;
     }
-    // The top byte of `word` is the opaque mark; XOR only the colour.
-    const std::uint32_t bits = colourOf(word);
+    // The top byte of `word` is the opaque mark; XOR only the colour's bits,
+    // which gives the word of the XOR of the two colours.
+    const std::uint32_t bits = word & ~kOpaque;
     for (std::int64_t i = 0; i < n; ++i)
         p[i] ^= bits;
 }
@@ -789,11 +790,11 @@ void Canvas::FloodFill(int x, int y, TColor color, FillStyle style)
         return;
     const std::uint32_t fill = wordOf(brush.color());
     const std::uint32_t seed = m_surface.row(y)[x];
-    const std::uint32_t border = colourOf(color);
-    if (colourOf(seed) == border)
+    const std::uint32_t border = wordOf(color);
+    if (seed == border)
         return;
     m_fillMarks.prepare(m_surface.width, m_surface.height);
-    SpanFill(m_surface, BorderRule{wordOf(border), fill, m_fillMarks}, fill, m_fillStack).run(x, y);
+    SpanFill(m_surface, BorderRule{border, fill, m_fillMarks}, fill, m_fillStack).run(x, y);
     m_fillMarks.clear();
 }
 

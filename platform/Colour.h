@@ -19,12 +19,19 @@ constexpr TColor clOlive = 0x008080;
 // What reading a pixel outside a surface gives.
 constexpr TColor clInvalid = 0xFFFFFFFF;
 
-// Surfaces store one 32-bit word a pixel, laid out as QImage::Format_RGBX8888
-// reads it on a little-endian machine: 0xFFBBGGRR. The top byte is always
-// 0xFF on a surface at rest, so the word is the colour with that byte set.
+// Surfaces store one 32-bit word a pixel in the backing store's own layout,
+// QImage::Format_RGB32: 0xFFRRGGBB, so that showing a surface is a copy. The
+// top byte is always 0xFF on a surface at rest. These two are the only place
+// that knows the layout: everything else speaks TColor.
 constexpr std::uint32_t kOpaque = 0xFF000000u;
-constexpr std::uint32_t wordOf(TColor c) { return (c & 0xFFFFFFu) | kOpaque; }
-constexpr TColor colourOf(std::uint32_t word) { return word & 0xFFFFFFu; }
+constexpr std::uint32_t wordOf(TColor c)
+{
+    return kOpaque | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr TColor colourOf(std::uint32_t word)
+{
+    return ((word & 0xFFu) << 16) | (word & 0xFF00u) | ((word >> 16) & 0xFFu);
+}
 
 constexpr int redOf(TColor c) { return int(c & 0xFF); }
 constexpr int greenOf(TColor c) { return int((c >> 8) & 0xFF); }

@@ -10,7 +10,7 @@ namespace prismela {
 // The QImage that shows a surface's words as they are, without a copy.
 inline QImage imageOf(const SurfaceView& s)
 {
-    return QImage(reinterpret_cast<uchar*>(s.bits), s.width, s.height, s.stride * 4, QImage::Format_RGBX8888);
+    return QImage(reinterpret_cast<uchar*>(s.bits), s.width, s.height, s.stride * 4, QImage::Format_RGB32);
 }
 
 inline QImage imageOf(Picture& p)
@@ -21,7 +21,7 @@ inline QImage imageOf(Picture& p)
 // A copy of a QImage as a picture (used where Qt produced the pixels).
 inline Picture pictureOf(const QImage& image)
 {
-    const QImage words = image.convertToFormat(QImage::Format_RGBX8888);
+    const QImage words = image.convertToFormat(QImage::Format_RGB32);
     Picture p(words.width(), words.height());
     for (int y = 0; y < words.height(); ++y) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(words.constScanLine(y));

@@ -10,10 +10,11 @@ using namespace prismela;
 namespace {
 
 // What a repaint must leave: the panel colour with the caption written
-// centred in black, drawn here from scratch.
+// centred in black, drawn here from scratch, in the backing store's format
+// that the surface keeps so that showing it is a copy.
 QImage expectedSurface(const TMyPanel& panel)
 {
-    QImage image(panel.size(), QImage::Format_RGBX8888);
+    QImage image(panel.size(), QImage::Format_RGB32);
     image.fill(QColor(redOf(panel.Color()), greenOf(panel.Color()), blueOf(panel.Color())));
     QPainter painter(&image);
     painter.setFont(panel.font());
@@ -83,7 +84,7 @@ private slots:
         panel.resize(185, 121);
         QCOMPARE(panel.canvas().width(), 185);
         QCOMPARE(panel.canvas().height(), 121);
-        QImage expected(185, 121, QImage::Format_RGBX8888);
+        QImage expected(185, 121, QImage::Format_RGB32);
         expected.fill(QColor(0, 255, 255));
         QCOMPARE(panel.surfaceImage(), expected);
     }
