@@ -40,6 +40,19 @@ void TImage::drawWhenNeeded(std::function<void(Canvas&)> drawing)
     update();
 }
 
+void TImage::flush()
+{
+    const QRect drawn = rectOf(m_canvas.takeDrawnBox());
+    if (!m_stretch || drawn.isEmpty()) {
+        update(drawn);
+        return;
+    }
+    // Stretched, the box is scaled to the control, rounded outwards.
+    const double sx = double(width()) / m_picture.width();
+    const double sy = double(height()) / m_picture.height();
+    update(QRectF(drawn.x() * sx, drawn.y() * sy, drawn.width() * sx, drawn.height() * sy).toAlignedRect());
+}
+
 void TImage::SetStretch(bool on)
 {
     m_stretch = on;

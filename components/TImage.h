@@ -32,8 +32,9 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool on) { m_autoSize = on; }
 
-    // Shows what is on the picture now.
-    void flush() { update(); }
+    // Shows what was drawn on the picture since the last flush: only the
+    // box around it is painted again.
+    void flush();
 
     MouseHandler OnMouseDown;
     MouseHandler OnMouseMove;

@@ -83,7 +83,14 @@ void TMyPanel::Repaint()
     brush.setStyle(BrushStyle::Clear);
     if (OnPaint)
         OnPaint();
+    // All of it was drawn again.
+    m_canvas.takeDrawnBox();
     update();
+}
+
+void TMyPanel::flush()
+{
+    update(rectOf(m_canvas.takeDrawnBox()));
 }
 
 void TMyPanel::writeCaption()
@@ -118,14 +125,17 @@ void TMyPanel::writeCaption()
             std::vector<std::uint32_t>(surface.row(top), surface.row(bottom))};
 }
 
-void TMyPanel::paintEvent(QPaintEvent*)
+void TMyPanel::paintEvent(QPaintEvent* e)
 {
     if (m_needsRepaint)
         runHandler([this] { Repaint(); });
     QPainter painter(this);
     // Each surface pixel becomes a block of device pixels, never blurred.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), surfaceImage());
+    // The surface is at the panel's size: each part shown is the same part of it.
+    const QImage surface = surfaceImage();
+    for (const QRect& part : e->region())
+        painter.drawImage(part, surface, part);
 }
 
 void TMyPanel::resizeEvent(QResizeEvent*)

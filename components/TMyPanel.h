@@ -81,8 +81,9 @@ public:
     // The event type registered under the name "MouseTrack".
     static int mouseTrackMessage();
 
-    // Draws what is on the surface now to the screen, without a repaint.
-    void flush() { update(); }
+    // Draws what was drawn on the surface since the last flush to the
+    // screen, without a repaint: only the box around it is painted again.
+    void flush();
 
 protected:
     bool event(QEvent* e) override;

@@ -208,6 +208,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     const int y1 = std::min(bottom, m_surface.height);
     if (w <= 0 || h <= 0 || y0 >= y1 || right <= 0 || left >= m_surface.width)
         return;
+    noteDrawn(left, top, right, bottom);
     const bool cached = h <= kCachedEllipseRows;
     if (cached && (w != m_ellipseW || h != m_ellipseH)) {
         m_ellipseW = w;
@@ -253,6 +254,7 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     const std::int64_t w = std::int64_t(right) - left;
     if (w <= 0 || bottom <= top)
         return;
+    noteDrawn(left, top, right, bottom);
     const ShapeRow edge = withInterior(0, w - 1, 1, 0);
     const ShapeRow middle = withInterior(0, w - 1, 1, w - 2);
     const Inks ink = inks();
@@ -269,9 +271,17 @@ void Canvas::FillRect(int left, int top, int right, int bottom)
 {
     normalise(left, right);
     normalise(top, bottom);
+    noteDrawn(left, top, right, bottom);
     const std::uint32_t word = wordOf(brush.color());
     for (int y = std::max(top, 0); y < std::min(bottom, m_surface.height); ++y)
         writeSpan(y, left, std::int64_t(right) - 1, word, PenMode::Copy);
+}
+
+void Canvas::noteDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+{
+    m_drawn.unite({int(std::max<std::int64_t>(left, 0)), int(std::max<std::int64_t>(top, 0)),
+                   int(std::min<std::int64_t>(right, m_surface.width)),
+                   int(std::min<std::int64_t>(bottom, m_surface.height))});
 }
 
 // ---------------------------------------------------------------- coverage
@@ -307,9 +317,7 @@ void Canvas::markLine(Point from, Point to)
     });
 }
 
-// Prepares the coverage over the part of the surface that the points, with
-// the pen's stamp around them, can reach. False when that part is empty.
-bool Canvas::startCoverage(std::span<const Point> points)
+PixelBox Canvas::reachOf(std::span<const Point> points) const
 {
     const Stamp stamp(pen.width);
     std::int64_t l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
@@ -323,9 +331,15 @@ bool Canvas::startCoverage(std::span<const Point> points)
     t = std::max<std::int64_t>(t - stamp.before, 0);
     r = std::min<std::int64_t>(r + stamp.after + 1, m_surface.width);
     b = std::min<std::int64_t>(b + stamp.after + 1, m_surface.height);
-    if (l >= r || t >= b)
+    return {int(l), int(t), int(std::max(l, r)), int(std::max(t, b))};
+}
+
+// Prepares the coverage over `reach`. False when it is empty.
+bool Canvas::startCoverage(const PixelBox& reach)
+{
+    if (reach.isEmpty())
         return false;
-    m_coverage.reset(int(l), int(t), int(r), int(b));
+    m_coverage.reset(reach.left, reach.top, reach.right, reach.bottom);
     return true;
 }
 
@@ -358,13 +372,15 @@ void Canvas::LineTo(int x, int y)
     const Point from = m_penPos;
     const Point to{x, y};
     m_penPos = to;
+    const Point ends[] = {from, to};
+    const PixelBox reach = reachOf(ends);
+    m_drawn.unite(reach);
     if (pen.width <= 1) {
         drawThinLine(from, to, wordOf(pen.color), pen.mode);
         return;
     }
     // Wide stamps overlap; through the coverage each pixel is written once.
-    const Point ends[] = {from, to};
-    if (!startCoverage(ends))
+    if (!startCoverage(reach))
         return;
     markLine(from, to);
     drawCoverage();
@@ -451,6 +467,8 @@ void Canvas::Polygon(std::span<const Point> points)
         return;
     const bool fill = brush.style() == BrushStyle::Solid;
     const auto corner = [&points](std::size_t i) { return points[i % points.size()]; };
+    const PixelBox reach = reachOf(points);
+    m_drawn.unite(reach);
     if (pen.mode == PenMode::Copy && pen.width <= 1) {
         // A pixel written twice in copy mode keeps the last colour: the
         // interior goes straight to the surface, the outline over it.
@@ -465,7 +483,7 @@ void Canvas::Polygon(std::span<const Point> points)
             drawThinLine(corner(i), corner(i + 1), word, PenMode::Copy);
         return;
     }
-    if (!startCoverage(points))
+    if (!startCoverage(reach))
         return;
     if (fill)
         forEachInteriorSpan(points, [&](int y, std::int64_t x0, std::int64_t x1) {
@@ -484,6 +502,7 @@ void Canvas::Draw(int x, int y, const Picture& picture)
     const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(x) + picture.width(), m_surface.width);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0);
     const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(y) + picture.height(), m_surface.height);
+    noteDrawn(x0, y0, x1, y1);
     for (std::int64_t py = y0; py < y1 && x0 < x1; ++py) {
         const std::uint32_t* src = picture.row(int(py - y)) + (x0 - x);
         std::copy(src, src + (x1 - x0), m_surface.row(int(py)) + x0);
@@ -499,8 +518,10 @@ TColor Canvas::Pixel(int x, int y) const
 
 void Canvas::SetPixel(int x, int y, TColor c)
 {
-    if (m_surface.contains(x, y))
-        m_surface.row(y)[x] = wordOf(c);
+    if (!m_surface.contains(x, y))
+        return;
+    m_surface.row(y)[x] = wordOf(c);
+    noteDrawn(x, y, x + 1, y + 1);
 }
 
 // ---------------------------------------------------------------- flood fill
@@ -620,14 +641,14 @@ public:
     {
     }
 
-    // x, y: a fillable pixel of the surface.
-    void run(int x, int y)
+    // x, y: a fillable pixel of the surface. Gives the box around what it filled.
+    PixelBox run(int x, int y)
     {
         m_stack.clear();
         std::uint32_t* row = m_s.row(y);
         const int left = fillLeftOf(y, row, x);
         const int right = fillFrom(y, row, x) - 1;
-        m_rule.filled(y, left, right);
+        filled(y, left, right);
         push(y - 1, left, right, -1);
         push(y + 1, left, right, 1);
         while (!m_stack.empty()) {
@@ -635,6 +656,7 @@ public:
             m_stack.pop_back();
             exploreSegment(seg);
         }
+        return m_box;
     }
 
 private:
@@ -652,7 +674,7 @@ private:
         }
         while (x <= seg.right) {
             const int end = fillFrom(y, row, x) - 1;
-            m_rule.filled(y, start, end);
+            filled(y, start, end);
             push(y + seg.dy, start, end, seg.dy);
             // The parent run's row beside it is left to explore, except the
             // pixels just past the parent run, which stopped it.
@@ -663,6 +685,12 @@ private:
             // row[end + 1] is not fillable.
             x = start = nextFillable(y, row, end + 2, seg.right + 1);
         }
+    }
+
+    void filled(int y, int left, int right)
+    {
+        m_rule.filled(y, left, right);
+        m_box.unite({left, y, right + 1, y + 1});
     }
 
     void push(int y, int left, int right, int dy)
@@ -713,6 +741,7 @@ private:
     Rule m_rule;
     std::uint32_t m_word;
     std::vector<detail::FillSegment>& m_stack;
+    PixelBox m_box;
 };
 
 }  // namespace
@@ -794,7 +823,7 @@ void Canvas::FloodFill(int x, int y, TColor color, FillStyle style)
     if (seed == border)
         return;
     m_fillMarks.prepare(m_surface.width, m_surface.height);
-    SpanFill(m_surface, BorderRule{border, fill, m_fillMarks}, fill, m_fillStack).run(x, y);
+    m_drawn.unite(SpanFill(m_surface, BorderRule{border, fill, m_fillMarks}, fill, m_fillStack).run(x, y));
     m_fillMarks.clear();
 }
 
@@ -806,7 +835,7 @@ void Canvas::surfaceFill(int x, int y, TColor color, std::vector<FilledRun>* pai
     const std::uint32_t target = wordOf(color);
     if (m_surface.row(y)[x] != target || target == fill)
         return;
-    SpanFill(m_surface, SurfaceRule{target, painted}, fill, m_fillStack).run(x, y);
+    m_drawn.unite(SpanFill(m_surface, SurfaceRule{target, painted}, fill, m_fillStack).run(x, y));
 }
 
 }  // namespace prismela

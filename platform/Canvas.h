@@ -2,6 +2,7 @@
 #include "Colour.h"
 #include "Picture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -20,6 +21,33 @@ struct FilledRun {
     int y;
     int left;
     int right;
+};
+
+// A box of pixels, right and bottom edges excluded.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool isEmpty() const { return left >= right || top >= bottom; }
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    // The smallest box holding both; an empty box adds nothing.
+    void unite(const PixelBox& other)
+    {
+        if (other.isEmpty())
+            return;
+        if (isEmpty()) {
+            *this = other;
+            return;
+        }
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
+    bool operator==(const PixelBox&) const = default;
 };
 
 namespace detail {
@@ -141,6 +169,13 @@ public:
     // pixel of them went from `color` to the brush colour.
     void FloodFill(int x, int y, TColor color, std::vector<FilledRun>& painted);
 
+    // The box around every pixel drawn since the last call, within the
+    // surface; empty when nothing was drawn. What shows the surface takes it
+    // to repaint that part alone.
+    PixelBox takeDrawnBox() { return std::exchange(m_drawn, PixelBox{}); }
+    // For code that writes the surface's words itself (the bitmap decoder).
+    void noteDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+
 private:
     void surfaceFill(int x, int y, TColor color, std::vector<FilledRun>* painted);
 
@@ -168,7 +203,10 @@ private:
     void writeShapeRow(int y, std::int64_t left, const ShapeRow& row, const Inks& inks);
     static void writeInsideRow(std::uint32_t* p, const ShapeRow& row, const Inks& inks);
     bool boxInside(int left, int top, int right, int bottom) const;
-    bool startCoverage(std::span<const Point> points);
+    // The part of the surface that the points, with the pen's stamp around
+    // them, can reach.
+    PixelBox reachOf(std::span<const Point> points) const;
+    bool startCoverage(const PixelBox& reach);
     void markLine(Point from, Point to);
     void drawCoverage();
     void drawThinLine(Point from, Point to, std::uint32_t word, PenMode mode);
@@ -193,6 +231,7 @@ private:
 
     SurfaceView m_surface;
     Point m_penPos;
+    PixelBox m_drawn;
 
     // Scratch kept between calls so that drawing on a hot path does not
     // allocate: the rows of the last ellipse size (phosphor dots are all one

@@ -1,9 +1,11 @@
 #pragma once
 #include "Colour.h"
+#include "Canvas.h"
 #include "Picture.h"
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 namespace prismela {
 
@@ -28,6 +30,11 @@ inline Picture pictureOf(const QImage& image)
         std::copy(src, src + words.width(), p.bits() + std::ptrdiff_t(y) * words.width());
     }
     return p;
+}
+
+inline QRect rectOf(const PixelBox& box)
+{
+    return {box.left, box.top, box.width(), box.height()};
 }
 
 inline QColor qColorOf(TColor c)

@@ -110,9 +110,21 @@ Picture Resources::bitmap(const QString& name)
     return decodeOrThrow(resourceBytes(name, QStringLiteral(".bmp")), name);
 }
 
+namespace {
+
+// The decoder writes the surface's words itself, and only it reads the
+// picture's size: the canvas is told of all that lies past the picture's corner.
+BmpError drawBmpOn(Canvas& canvas, std::span<const std::uint8_t> bytes, int x, int y)
+{
+    canvas.noteDrawn(x, y, canvas.width(), canvas.height());
+    return drawBmp(bytes, canvas.surface(), x, y);
+}
+
+}  // namespace
+
 void Resources::drawBitmap(Canvas& canvas, int x, int y, const QString& name)
 {
-    const BmpError error = drawBmp(resourceBytes(name, QStringLiteral(".bmp")), canvas.surface(), x, y);
+    const BmpError error = drawBmpOn(canvas, resourceBytes(name, QStringLiteral(".bmp")), x, y);
     if (error != BmpError::None)
         throw incorrectBitmap(name, error);
 }
@@ -207,7 +219,7 @@ Picture BitmapFile::picture() const
 
 void BitmapFile::drawOn(Canvas& canvas, int x, int y) const
 {
-    drawBmp(bytesOf(m_bytes), canvas.surface(), x, y);
+    drawBmpOn(canvas, bytesOf(m_bytes), x, y);
 }
 
 }  // namespace prismela

@@ -257,6 +257,81 @@ private slots:
         QCOMPARE(rowsOf(surface), after);
     }
 
+    // What a surface widget paints again after a handler drew: the box
+    // around the drawing, clipped, and nothing where nothing was drawn.
+    void drawnBox_data()
+    {
+        QTest::addColumn<DrawOp>("draw");
+        QTest::addColumn<QRect>("box");
+
+        QTest::newRow("disc") << DrawOp([](Canvas& c) { c.Ellipse(5, 5, 215, 215); }) << QRect(5, 5, 210, 210);
+        QTest::newRow("disc dragged a pixel") << DrawOp([](Canvas& c) {
+            c.Ellipse(5, 5, 215, 215);
+            c.Ellipse(6, 5, 216, 215);
+        }) << QRect(5, 5, 211, 210);
+        QTest::newRow("disc past the corner") << DrawOp([](Canvas& c) { c.Ellipse(-20, -20, 30, 30); })
+                                              << QRect(0, 0, 30, 30);
+        QTest::newRow("disc off the surface") << DrawOp([](Canvas& c) { c.Ellipse(500, 0, 600, 50); }) << QRect();
+        QTest::newRow("pixel off the surface") << DrawOp([](Canvas& c) { c.SetPixel(-1, 3, clRed); }) << QRect();
+        QTest::newRow("taken already") << DrawOp([](Canvas& c) {
+            c.Rectangle(2, 338, 479, 365);
+            c.takeDrawnBox();
+        }) << QRect();
+        QTest::newRow("fill inside a frame") << DrawOp([](Canvas& c) {
+            c.Rectangle(10, 10, 50, 40);
+            c.takeDrawnBox();
+            c.brush.setColor(clBlue);
+            c.FloodFill(20, 20, kPen, FillStyle::Border);
+        }) << QRect(11, 11, 38, 28);
+        QTest::newRow("wide line") << DrawOp([](Canvas& c) {
+            c.pen.width = 3;
+            c.MoveTo(100, 50);
+            c.LineTo(40, 60);
+        }) << QRect(39, 49, 63, 13);
+    }
+
+    void drawnBox()
+    {
+        QFETCH(DrawOp, draw);
+        QFETCH(QRect, box);
+        Picture p(480, 385, clBlack);
+        const PixelBox drawn = [&] {
+            Canvas c(p);
+            c.pen.color = kPen;
+            c.brush.setColor(kBrush);
+            draw(c);
+            return c.takeDrawnBox();
+        }();
+        QCOMPARE(drawn.isEmpty() ? QRect() : QRect(drawn.left, drawn.top, drawn.width(), drawn.height()), box);
+    }
+
+    // Over random shapes and fills, in both pen modes: every pixel that
+    // changed lies in the drawn box, or the widget would show a stale part.
+    void drawnBoxHoldsWhatChanged()
+    {
+        QRandomGenerator random(20261222);
+        for (int i = 0; i < 400; ++i) {
+            const Picture before = noise(40, 30, random);
+            Picture after = before;
+            Canvas c(after);
+            c.pen.color = random.generate() & 0xFFFFFFu;
+            c.pen.mode = random.bounded(2) ? PenMode::Xor : PenMode::Copy;
+            c.brush.setColor(random.generate() & 0xFFFFFFu);
+            if (random.bounded(5) == 0) {
+                const int x = random.bounded(40), y = random.bounded(30);
+                c.FloodFill(x, y, after.pixel(x, y) ^ 0x000100, FillStyle::Border);
+            } else {
+                randomShape(random)(c);
+            }
+            const PixelBox drawn = c.takeDrawnBox();
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y))
+                        QVERIFY2(x >= drawn.left && x < drawn.right && y >= drawn.top && y < drawn.bottom,
+                                 qPrintable(QStringLiteral("shape %1: (%2, %3) outside").arg(i).arg(x).arg(y)));
+        }
+    }
+
     void pixelsOutsideTheSurface()
     {
         Picture p(3, 2, clRed);

@@ -4,9 +4,11 @@
 #include "TDiscScreen.h"
 
 #include <QLayout>
+#include <QPaintEvent>
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace prismela;
@@ -58,6 +60,26 @@ Point offset(Point p, int dx, int dy)
     return {p.x + dx, p.y + dy};
 }
 
+// The box a disc of the starting layout is drawn in.
+QRect discBox(Point centre)
+{
+    return {centre.x - 105, centre.y - 105, 210, 210};
+}
+
+// What a shown widget was asked to paint.
+class PaintedRegion : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Point)
@@ -93,6 +115,37 @@ private slots:
         QCOMPARE(f.screen.CentreBleu, kStartBleu);
         QCOMPARE(f.screen.CentreVert, kStartVert);
         QCOMPARE(f.screen.DisqueSaisi, false);
+    }
+
+    // A drag step and a slider change paint again the boxes of the disc
+    // drawn, not the whole panel.
+    void paintsOnlyTheChangedDiscs_data()
+    {
+        using Change = std::function<void(DiscFixture&)>;
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QRegion>("painted");
+        QTest::newRow("drag step") << Change([](DiscFixture& f) {
+            f.screen.MPAddSousMouseDown(f.at(kStartRouge.x, kStartRouge.y));
+            f.screen.MPAddSousMouseMove(f.at(kStartRouge.x + 7, kStartRouge.y + 3));
+        }) << QRegion(discBox(kStartRouge).united(discBox(offset(kStartRouge, 7, 3))));
+        QTest::newRow("slider change") << Change([](DiscFixture& f) { f.slider(kChannelBlue)->setValue(100); })
+                                       << QRegion(discBox(kStartBleu));
+    }
+    void paintsOnlyTheChangedDiscs()
+    {
+        QFETCH(std::function<void(DiscFixture&)>, change);
+        QFETCH(QRegion, painted);
+        DiscFixture f;
+        f.panel->move(0, 0);
+        f.drawingPage.resize(480, 385);
+        PaintedRegion region;
+        f.panel->installEventFilter(&region);
+        f.drawingPage.show();
+        QTRY_COMPARE(region.painted, QRegion(f.panel->rect()));
+        region.painted = {};
+        change(f);
+        QTRY_VERIFY(!region.painted.isEmpty());
+        QCOMPARE(region.painted, painted);
     }
 
     void startingPicture_data()
