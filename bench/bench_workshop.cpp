@@ -5,9 +5,8 @@
 // slider change must avoid.
 #include "BenchSupport.h"
 #include "PaintBench.h"
+#include "Regions.h"
 #include "TNuancierScreen.h"
-
-#include <vector>
 
 #ifdef PRISMELA_WITH_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -24,40 +23,6 @@ struct ChartBench : WithApplication {
     QWidget sidePage;
     TNuancierScreen screen{&drawingPage, &sidePage};
 };
-
-// The seed of the largest region of one colour in the painting area.
-Point largestRegionSeed(const Picture& p)
-{
-    std::vector<char> seen(std::size_t(p.width()) * p.height(), 0);
-    std::vector<Point> stack;
-    Point best;
-    long bestSize = 0;
-    for (int y = 2; y <= 286; ++y)
-        for (int x = 2; x <= 477; ++x) {
-            if (seen[std::size_t(y) * p.width() + x])
-                continue;
-            const TColor colour = p.pixel(x, y);
-            long size = 0;
-            stack.assign(1, Point{x, y});
-            seen[std::size_t(y) * p.width() + x] = 1;
-            while (!stack.empty()) {
-                const Point q = stack.back();
-                stack.pop_back();
-                ++size;
-                for (Point n : {Point{q.x - 1, q.y}, Point{q.x + 1, q.y}, Point{q.x, q.y - 1}, Point{q.x, q.y + 1}}) {
-                    if (p.pixel(n.x, n.y) != colour || seen[std::size_t(n.y) * p.width() + n.x])
-                        continue;
-                    seen[std::size_t(n.y) * p.width() + n.x] = 1;
-                    stack.push_back(n);
-                }
-            }
-            if (size > bestSize) {
-                bestSize = size;
-                best = {x, y};
-            }
-        }
-    return best;
-}
 
 void BM_NuancierInit(benchmark::State& state)
 {
@@ -81,12 +46,6 @@ void BM_NuancierHover(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NuancierHover);
-
-// Two mixes in turn, so that every click really repaints the region.
-int mixGreen(int step)
-{
-    return 1 + step % 2;
-}
 
 void BM_PeindreLargestFill(benchmark::State& state)
 {

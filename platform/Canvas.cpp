@@ -208,7 +208,6 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     const int y1 = std::min(bottom, m_surface.height);
     if (w <= 0 || h <= 0 || y0 >= y1 || right <= 0 || left >= m_surface.width)
         return;
-    noteDrawn(left, top, right, bottom);
     const bool cached = h <= kCachedEllipseRows;
     if (cached && (w != m_ellipseW || h != m_ellipseH)) {
         m_ellipseW = w;
@@ -227,6 +226,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     }
     const Inks ink = inks();
     if (cached && boxInside(left, top, right, bottom)) {
+        m_drawn.extend({left, top, right, bottom});
         for (int j = 0; j < int(h); ++j) {
             const ShapeRow& row = m_ellipseRows[std::size_t(j)];
             if (row.left <= row.right)
@@ -234,6 +234,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
         }
         return;
     }
+    noteDrawn(left, top, right, bottom);
     for (int y = y0; y < y1; ++y) {
         const std::int64_t j = std::int64_t(y) - top;
         const ShapeRow row = cached ? m_ellipseRows[std::size_t(j)]
@@ -254,15 +255,16 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     const std::int64_t w = std::int64_t(right) - left;
     if (w <= 0 || bottom <= top)
         return;
-    noteDrawn(left, top, right, bottom);
     const ShapeRow edge = withInterior(0, w - 1, 1, 0);
     const ShapeRow middle = withInterior(0, w - 1, 1, w - 2);
     const Inks ink = inks();
     if (boxInside(left, top, right, bottom)) {
+        m_drawn.extend({left, top, right, bottom});
         for (int y = top; y < bottom; ++y)
             writeInsideRow(m_surface.row(y) + left, y == top || y == bottom - 1 ? edge : middle, ink);
         return;
     }
+    noteDrawn(left, top, right, bottom);
     for (int y = std::max(top, 0); y < std::min(bottom, m_surface.height); ++y)
         writeShapeRow(y, left, y == top || y == bottom - 1 ? edge : middle, ink);
 }
@@ -690,7 +692,7 @@ private:
     void filled(int y, int left, int right)
     {
         m_rule.filled(y, left, right);
-        m_box.unite({left, y, right + 1, y + 1});
+        m_box.extend({left, y, right + 1, y + 1});
     }
 
     void push(int y, int left, int right, int dy)
@@ -741,7 +743,7 @@ private:
     Rule m_rule;
     std::uint32_t m_word;
     std::vector<detail::FillSegment>& m_stack;
-    PixelBox m_box;
+    PixelBox m_box;  // around what was filled
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -23,25 +24,26 @@ struct FilledRun {
     int right;
 };
 
-// A box of pixels, right and bottom edges excluded.
+// A box of pixels, right and bottom edges excluded. Made empty, its edges
+// are inverted, so that growing it needs no test of what it holds.
 struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::min();
 
     bool isEmpty() const { return left >= right || top >= bottom; }
-    int width() const { return right - left; }
+    int width() const { return right - left; }  // of a box that is not empty
     int height() const { return bottom - top; }
     // The smallest box holding both; an empty box adds nothing.
     void unite(const PixelBox& other)
     {
-        if (other.isEmpty())
-            return;
-        if (isEmpty()) {
-            *this = other;
-            return;
-        }
+        if (!other.isEmpty())
+            extend(other);
+    }
+    // The same, for a box known not to be empty: drawing's hot paths.
+    void extend(const PixelBox& other)
+    {
         left = std::min(left, other.left);
         top = std::min(top, other.top);
         right = std::max(right, other.right);

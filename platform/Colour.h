@@ -24,13 +24,15 @@ constexpr TColor clInvalid = 0xFFFFFFFF;
 // top byte is always 0xFF on a surface at rest. These two are the only place
 // that knows the layout: everything else speaks TColor.
 constexpr std::uint32_t kOpaque = 0xFF000000u;
+// Red and blue trade places: reversing the four bytes and dropping the
+// lowest does it in two instructions.
 constexpr std::uint32_t wordOf(TColor c)
 {
-    return kOpaque | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    return kOpaque | (__builtin_bswap32(c) >> 8);
 }
 constexpr TColor colourOf(std::uint32_t word)
 {
-    return ((word & 0xFFu) << 16) | (word & 0xFF00u) | ((word >> 16) & 0xFFu);
+    return __builtin_bswap32(word) >> 8;
 }
 
 constexpr int redOf(TColor c) { return int(c & 0xFF); }

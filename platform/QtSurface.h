@@ -34,7 +34,7 @@ inline Picture pictureOf(const QImage& image)
 
 inline QRect rectOf(const PixelBox& box)
 {
-    return {box.left, box.top, box.width(), box.height()};
+    return box.isEmpty() ? QRect() : QRect(box.left, box.top, box.width(), box.height());
 }
 
 inline QColor qColorOf(TColor c)

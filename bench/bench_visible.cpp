@@ -1,0 +1,293 @@
+// What the pupil sees: each interaction on the main window shown on an X
+// server, from the event to the pixels flushed, against a shown widget that
+// repaints a whole panel's image. Run on the xcb platform (bench/report
+// starts an Xvfb); QT_SCALE_FACTOR zooms the program and the floor alike.
+#include "Regions.h"
+#include "StartUp.h"
+#include "TDiscScreen.h"
+#include "TForm1.h"
+#include "TLuminoScreen.h"
+#include "TNuancierScreen.h"
+#include "TPeindreScreen.h"
+#include "TPlageAddScreen.h"
+#include "TPlageSousScreen.h"
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace prismela;
+
+namespace {
+
+constexpr int kPanelWidth = 480;
+constexpr int kPanelHeight = 385;
+
+// One round trip to the X server: every request before it, the repaint's
+// image among them, has been handled when it returns.
+void roundTrip()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// The repaints that the event asked for, delivered and flushed to the server.
+void showPixels()
+{
+    QCoreApplication::processEvents();
+    roundTrip();
+}
+
+// The floor: a shown widget that paints a panel-sized image in the backing
+// store's format, scaled as the program's panels are.
+class FloorWidget : public QWidget {
+public:
+    FloorWidget() : m_image(kPanelWidth, kPanelHeight, QImage::Format_RGB32)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        m_image.fill(Qt::darkCyan);
+        resize(kPanelWidth, kPanelHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(rect(), m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+// The main window, shown once for the whole run, as the program shows it.
+TForm1& mainWindow()
+{
+    static TForm1* form = [] {
+        auto* f = new TForm1;
+        f->show();
+        showPixels();
+        return f;
+    }();
+    return *form;
+}
+
+// Enters a screen by its button and waits until it is on the server.
+void enter(QToolButton* button)
+{
+    button->click();
+    showPixels();
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// A slider dragged from one end to the other and back, one step at a time.
+int sweep(int step)
+{
+    const int phase = step % 508;
+    return phase < 254 ? 2 + phase : 508 - phase;
+}
+
+void BM_VisibleFloor(benchmark::State& state)
+{
+    static FloorWidget* floor = [] {
+        auto* w = new FloorWidget;
+        w->show();
+        showPixels();
+        return w;
+    }();
+    floor->raise();
+    showPixels();
+    for (auto _ : state) {
+        floor->update();
+        showPixels();
+    }
+}
+BENCHMARK(BM_VisibleFloor);
+
+void BM_VisibleDiscDragStep(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.SBAdditif);
+    QWidget* panel = form.Disques->MPAddSous;
+    // Out and back a pixel a step, the pointer always on the red disc.
+    sendMouse(panel, QEvent::MouseButtonPress, {110, 110}, Qt::LeftButton);
+    sendMouse(panel, QEvent::MouseMove, {110, 110}, Qt::LeftButton);
+    showPixels();
+    int step = 0;
+    for (auto _ : state) {
+        const int phase = step++ % 200;
+        const int dx = phase < 100 ? phase : 200 - phase;
+        sendMouse(panel, QEvent::MouseMove, {110 + dx, 110 + dx / 2}, Qt::LeftButton);
+        showPixels();
+    }
+    // Back where it started, the button released.
+    sendMouse(panel, QEvent::MouseMove, {110, 110}, Qt::LeftButton);
+    sendMouse(panel, QEvent::MouseButtonRelease, {110, 110}, Qt::NoButton);
+    showPixels();
+}
+BENCHMARK(BM_VisibleDiscDragStep);
+
+void sweepSlider(benchmark::State& state, QScrollBar* slider)
+{
+    int step = 0;
+    for (auto _ : state) {
+        slider->setValue(sweep(step++));
+        showPixels();
+    }
+}
+
+// Two positions in turn, so that every move is a real change.
+void alternateSlider(benchmark::State& state, QScrollBar* slider)
+{
+    int position = 100;
+    for (auto _ : state) {
+        position = position == 100 ? 200 : 100;
+        slider->setValue(position);
+        showPixels();
+    }
+}
+
+void BM_VisibleDiscSliderChange(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.SBAdditif);
+    sweepSlider(state, form.Disques->Sliders.slider(kChannelRed));
+}
+BENCHMARK(BM_VisibleDiscSliderChange);
+
+void BM_VisiblePhosphorSliderChange(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.SBLumino);
+    sweepSlider(state, form.Lumino->Sliders.slider(kChannelGreen));
+}
+BENCHMARK(BM_VisiblePhosphorSliderChange);
+
+void BM_VisiblePlageAddSliderChange(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.SBPlageAdd);
+    alternateSlider(state, form.PlageAdd->Sliders.slider(kChannelRed));
+}
+BENCHMARK(BM_VisiblePlageAddSliderChange);
+
+void BM_VisiblePlageSousSliderChange(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.SBPlageSous);
+    alternateSlider(state, form.PlageSous->Sliders.slider(kChannelRed));
+}
+BENCHMARK(BM_VisiblePlageSousSliderChange);
+
+// The pointer over the chart, a pixel further each step: the six gauges follow.
+void BM_VisibleChartHover(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.SBNuancier);
+    QWidget* chart = form.Nuancier->ImageNuancier;
+    int step = 0;
+    for (auto _ : state) {
+        const int d = step++ % 64;
+        sendMouse(chart, QEvent::MouseMove, {90 + d, 40 + d}, Qt::NoButton);
+        showPixels();
+    }
+}
+BENCHMARK(BM_VisibleChartHover);
+
+// The largest region of the clown filled, each time in another mix.
+void BM_VisiblePaintFill(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.SBPeindre);
+    TPeindreScreen& screen = *form.Peindre;
+    const Point seed = bench::largestRegionSeed(screen.ImageAPeindre->picture());
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.Sliders.setPositions(254, bench::mixGreen(step++), 1);
+        showPixels();
+        state.ResumeTiming();
+        sendMouse(screen.ImageAPeindre, QEvent::MouseButtonPress, {seed.x, seed.y}, Qt::LeftButton);
+        sendMouse(screen.ImageAPeindre, QEvent::MouseButtonRelease, {seed.x, seed.y}, Qt::NoButton);
+        showPixels();
+    }
+}
+BENCHMARK(BM_VisiblePaintFill);
+
+// The first two pots picked in turn: the finger moves, the sliders follow.
+void BM_VisiblePotPick(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.SBPeindre);
+    QWidget* picture = form.Peindre->ImageAPeindre;
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint pot(35 * (1 + step++ % 2) + 12, 328);
+        sendMouse(picture, QEvent::MouseButtonPress, pot, Qt::LeftButton);
+        sendMouse(picture, QEvent::MouseButtonRelease, pot, Qt::NoButton);
+        showPixels();
+    }
+}
+BENCHMARK(BM_VisiblePotPick);
+
+// Arg: the screen's button, in toolbar order. Each switch comes from another
+// screen, entered untimed.
+void BM_VisibleScreenSwitch(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    QToolButton* const buttons[] = {form.SBAdditif,    form.SBPlageAdd, form.SBLumino,  form.SBSoustractif,
+                                    form.SBPlageSous, form.SBPeindre,  form.SBNuancier};
+    QToolButton* target = buttons[state.range(0)];
+    QToolButton* from = buttons[(state.range(0) + 1) % std::size(buttons)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        enter(from);
+        state.ResumeTiming();
+        enter(target);
+    }
+}
+BENCHMARK(BM_VisibleScreenSwitch)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    InitialiserUnites();
+    QApplication app(argc, argv);
+    if (!app.nativeInterface<QNativeInterface::QX11Application>()) {
+        std::fputs("prismela_visible_bench: needs an X server (the xcb platform)\n", stderr);
+        return 2;
+    }
+    prepareApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
