@@ -89,6 +89,15 @@ void enter(QToolButton* button)
     showPixels();
 }
 
+// The main window in front, on the screen of `button`.
+TForm1& shownOn(QToolButton* TForm1::*button)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(form.*button);
+    return form;
+}
+
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -122,9 +131,7 @@ BENCHMARK(BM_VisibleFloor);
 
 void BM_VisibleDiscDragStep(benchmark::State& state)
 {
-    TForm1& form = mainWindow();
-    form.raise();
-    enter(form.SBAdditif);
+    TForm1& form = shownOn(&TForm1::SBAdditif);
     QWidget* panel = form.Disques->MPAddSous;
     // Out and back a pixel a step, the pointer always on the red disc.
     sendMouse(panel, QEvent::MouseButtonPress, {110, 110}, Qt::LeftButton);
@@ -164,48 +171,35 @@ void alternateSlider(benchmark::State& state, QScrollBar* slider)
     }
 }
 
-void BM_VisibleDiscSliderChange(benchmark::State& state)
-{
-    TForm1& form = mainWindow();
-    form.raise();
-    enter(form.SBAdditif);
-    sweepSlider(state, form.Disques->Sliders.slider(kChannelRed));
-}
-BENCHMARK(BM_VisibleDiscSliderChange);
+// A slider of a screen, and how it is moved there.
+struct SliderCase {
+    QToolButton* TForm1::*screen;
+    QScrollBar* (*slider)(TForm1&);
+    void (*move)(benchmark::State&, QScrollBar*);
+};
 
-void BM_VisiblePhosphorSliderChange(benchmark::State& state)
+void BM_VisibleSliderChange(benchmark::State& state, SliderCase c)
 {
-    TForm1& form = mainWindow();
-    form.raise();
-    enter(form.SBLumino);
-    sweepSlider(state, form.Lumino->Sliders.slider(kChannelGreen));
+    TForm1& form = shownOn(c.screen);
+    c.move(state, c.slider(form));
 }
-BENCHMARK(BM_VisiblePhosphorSliderChange);
-
-void BM_VisiblePlageAddSliderChange(benchmark::State& state)
-{
-    TForm1& form = mainWindow();
-    form.raise();
-    enter(form.SBPlageAdd);
-    alternateSlider(state, form.PlageAdd->Sliders.slider(kChannelRed));
-}
-BENCHMARK(BM_VisiblePlageAddSliderChange);
-
-void BM_VisiblePlageSousSliderChange(benchmark::State& state)
-{
-    TForm1& form = mainWindow();
-    form.raise();
-    enter(form.SBPlageSous);
-    alternateSlider(state, form.PlageSous->Sliders.slider(kChannelRed));
-}
-BENCHMARK(BM_VisiblePlageSousSliderChange);
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, Disc,
+                  SliderCase{&TForm1::SBAdditif, [](TForm1& f) { return f.Disques->Sliders.slider(kChannelRed); },
+                             sweepSlider});
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, Phosphor,
+                  SliderCase{&TForm1::SBLumino, [](TForm1& f) { return f.Lumino->Sliders.slider(kChannelGreen); },
+                             sweepSlider});
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageAdd,
+                  SliderCase{&TForm1::SBPlageAdd, [](TForm1& f) { return f.PlageAdd->Sliders.slider(kChannelRed); },
+                             alternateSlider});
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageSous,
+                  SliderCase{&TForm1::SBPlageSous, [](TForm1& f) { return f.PlageSous->Sliders.slider(kChannelRed); },
+                             alternateSlider});
 
 // The pointer over the chart, a pixel further each step: the six gauges follow.
 void BM_VisibleChartHover(benchmark::State& state)
 {
-    TForm1& form = mainWindow();
-    form.raise();
-    enter(form.SBNuancier);
+    TForm1& form = shownOn(&TForm1::SBNuancier);
     QWidget* chart = form.Nuancier->ImageNuancier;
     int step = 0;
     for (auto _ : state) {
@@ -219,9 +213,7 @@ BENCHMARK(BM_VisibleChartHover);
 // The largest region of the clown filled, each time in another mix.
 void BM_VisiblePaintFill(benchmark::State& state)
 {
-    TForm1& form = mainWindow();
-    form.raise();
-    enter(form.SBPeindre);
+    TForm1& form = shownOn(&TForm1::SBPeindre);
     TPeindreScreen& screen = *form.Peindre;
     const Point seed = bench::largestRegionSeed(screen.ImageAPeindre->picture());
     int step = 0;
@@ -240,9 +232,7 @@ BENCHMARK(BM_VisiblePaintFill);
 // The first two pots picked in turn: the finger moves, the sliders follow.
 void BM_VisiblePotPick(benchmark::State& state)
 {
-    TForm1& form = mainWindow();
-    form.raise();
-    enter(form.SBPeindre);
+    TForm1& form = shownOn(&TForm1::SBPeindre);
     QWidget* picture = form.Peindre->ImageAPeindre;
     int step = 0;
     for (auto _ : state) {
