@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 using namespace prismela;
 
@@ -244,16 +245,23 @@ void BM_VisiblePotPick(benchmark::State& state)
 }
 BENCHMARK(BM_VisiblePotPick);
 
-// Arg: the screen's button, in toolbar order. Each switch comes from another
-// screen, entered untimed.
+// The screens' buttons in toolbar order: the argument of the switch and of its parts.
+constexpr int kScreens = 7;
+QToolButton* screenButton(const TForm1& form, int index)
+{
+    QToolButton* const buttons[kScreens] = {form.SBAdditif,    form.SBPlageAdd, form.SBLumino, form.SBSoustractif,
+                                            form.SBPlageSous, form.SBPeindre,  form.SBNuancier};
+    return buttons[index];
+}
+
+// Each switch comes from the next screen, entered untimed.
 void BM_VisibleScreenSwitch(benchmark::State& state)
 {
     TForm1& form = mainWindow();
     form.raise();
-    QToolButton* const buttons[] = {form.SBAdditif,    form.SBPlageAdd, form.SBLumino,  form.SBSoustractif,
-                                    form.SBPlageSous, form.SBPeindre,  form.SBNuancier};
-    QToolButton* target = buttons[state.range(0)];
-    QToolButton* from = buttons[(state.range(0) + 1) % std::size(buttons)];
+    const int index = int(state.range(0));
+    QToolButton* target = screenButton(form, index);
+    QToolButton* from = screenButton(form, (index + 1) % kScreens);
     for (auto _ : state) {
         state.PauseTiming();
         enter(from);
@@ -261,7 +269,60 @@ void BM_VisibleScreenSwitch(benchmark::State& state)
         enter(target);
     }
 }
-BENCHMARK(BM_VisibleScreenSwitch)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VisibleScreenSwitch)->DenseRange(0, kScreens - 1)->Unit(benchmark::kMillisecond);
+
+// A part of a switch: the screen's side page repainted in the shown window.
+void BM_VisibleSidePageRepaint(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.raise();
+    enter(screenButton(form, int(state.range(0))));
+    QWidget* side = form.NBSB->page(form.NBSB->activePage());
+    for (auto _ : state) {
+        side->repaint();
+        roundTrip();
+    }
+}
+BENCHMARK(BM_VisibleSidePageRepaint)->DenseRange(0, kScreens - 1);
+
+// The other part: what entering the screen draws, on a main window that is
+// never shown. The paint screen draws nothing then: its picture is kept.
+TForm1& hiddenMainWindow()
+{
+    static TForm1* hidden = [] {
+        auto* f = new TForm1;
+        const TForm1& shown = mainWindow();
+        // Never shown, it is never laid out: its surfaces take the shown one's sizes.
+        const std::pair<QWidget*, QWidget*> surfaces[] = {
+            {f->Disques->MPAddSous, shown.Disques->MPAddSous},   {f->PlageAdd->MPPlageAdd, shown.PlageAdd->MPPlageAdd},
+            {f->Lumino->MPLumino, shown.Lumino->MPLumino},       {f->PlageSous->MPPlageSous, shown.PlageSous->MPPlageSous},
+            {f->Nuancier->ImageNuancier, shown.Nuancier->ImageNuancier},
+        };
+        for (const auto& [mine, theirs] : surfaces)
+            mine->resize(theirs->size());
+        return f;
+    }();
+    return *hidden;
+}
+
+void BM_HiddenScreenDrawing(benchmark::State& state)
+{
+    TForm1* hidden = &hiddenMainWindow();
+    using Drawing = void (*)(TForm1&);
+    const Drawing drawings[kScreens] = {
+        [](TForm1& f) { f.Disques->MPAddSous->Repaint(); }, [](TForm1& f) { f.PlageAdd->MPPlageAdd->Repaint(); },
+        [](TForm1& f) { f.Lumino->MPLumino->Repaint(); },   [](TForm1& f) { f.Disques->MPAddSous->Repaint(); },
+        [](TForm1& f) { f.PlageSous->MPPlageSous->Repaint(); }, [](TForm1&) {},
+        [](TForm1& f) { f.Nuancier->InitNuancier(); },
+    };
+    const int index = int(state.range(0));
+    hidden->Disques->MPAddSous->SetColor(index == 3 ? clWhite : clBlack);
+    for (auto _ : state) {
+        drawings[index](*hidden);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_HiddenScreenDrawing)->DenseRange(0, kScreens - 1);
 
 }  // namespace
 
