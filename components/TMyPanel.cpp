@@ -70,6 +70,12 @@ void TMyPanel::Invalidate()
 
 void TMyPanel::Repaint()
 {
+    redraw();
+    update();
+}
+
+void TMyPanel::redraw()
+{
     // A hidden panel gets its resize event only when shown; draw at its size now.
     ensureSurface();
     m_needsRepaint = false;
@@ -85,7 +91,6 @@ void TMyPanel::Repaint()
         OnPaint();
     // All of it was drawn again.
     m_canvas.takeDrawnBox();
-    update();
 }
 
 void TMyPanel::flush()
@@ -127,8 +132,9 @@ void TMyPanel::writeCaption()
 
 void TMyPanel::paintEvent(QPaintEvent* e)
 {
+    // Drawn for this paint: asking for another one would paint it twice.
     if (m_needsRepaint)
-        runHandler([this] { Repaint(); });
+        runHandler([this] { redraw(); });
     QPainter painter(this);
     // Each surface pixel becomes a block of device pixels, never blurred.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -99,6 +99,8 @@ protected:
 
 private:
     void ensureSurface();
+    // Fills the surface, writes the caption and runs OnPaint.
+    void redraw();
     void writeCaption();
 
     // The rows of the surface that the caption changes, as it is written on

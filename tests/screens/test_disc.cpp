@@ -141,6 +141,7 @@ private slots:
         PaintedRegion region;
         f.panel->installEventFilter(&region);
         f.drawingPage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.drawingPage));
         QTRY_COMPARE(region.painted, QRegion(f.panel->rect()));
         region.painted = {};
         change(f);
