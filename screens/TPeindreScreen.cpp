@@ -345,7 +345,8 @@ void TPeindreScreen::retrouve(const EtatDuDessin& e)
 {
     FichierImage = e.fichier;
     PotCourant = e.pot;
-    ImageAPeindre->flush();
+    // The history wrote the picture's words itself, past the canvas: all of it is shown again.
+    ImageAPeindre->update();
     RGSystemeClick();
 }
 
