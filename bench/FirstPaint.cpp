@@ -13,30 +13,25 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <map>
+
 namespace prismela::bench {
 
-namespace {
+PaintWatch::PaintWatch(QWidget& watched) : m_watched(watched)
+{
+    watched.installEventFilter(this);
+}
 
-// Notes the first paint that reaches the widget it watches.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget& watched) : m_watched(watched) { watched.installEventFilter(this); }
-    ~PaintWatch() override { m_watched.removeEventFilter(this); }
-    bool painted() const { return m_painted; }
+PaintWatch::~PaintWatch()
+{
+    m_watched.removeEventFilter(this);
+}
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        m_painted = m_painted || event->type() == QEvent::Paint;
-        return false;
-    }
-
-private:
-    QWidget& m_watched;
-    bool m_painted = false;
-};
-
-}  // namespace
+bool PaintWatch::eventFilter(QObject*, QEvent* event)
+{
+    m_painted = m_painted || event->type() == QEvent::Paint;
+    return false;
+}
 
 bool showUntilPainted(QWidget& window, QWidget& watched)
 {
@@ -47,27 +42,6 @@ bool showUntilPainted(QWidget& window, QWidget& watched)
     while (!watch.painted() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return watch.painted();
-}
-
-std::unique_ptr<QMainWindow> floorWindow(int widgetCount)
-{
-    auto window = std::make_unique<QMainWindow>();
-    window->resize(632, 453);
-    auto* central = new QWidget;
-    window->setCentralWidget(central);
-    constexpr int kColumns = 40;
-    for (int i = 1; i < widgetCount; ++i) {
-        auto* plain = new QWidget(central);
-        plain->setObjectName(QStringLiteral("plain"));
-        plain->setGeometry(i % kColumns * 15, i / kColumns * 15, 14, 14);
-    }
-    return window;
-}
-
-QWidget& lastPlainWidget(QMainWindow& window)
-{
-    const QList<QWidget*> plain = window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return plain.isEmpty() ? *window.centralWidget() : *plain.back();
 }
 
 namespace {
@@ -138,6 +112,21 @@ QWidget& lastReplicaWidget(QWidget& replica)
 {
     const QList<QWidget*> children = replica.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     return children.isEmpty() ? replica : *children.back();
+}
+
+QString qtKinds(const QWidget& model)
+{
+    const std::unique_ptr<QWidget> replica = qtReplica(model);
+    std::map<QString, int> counts;
+    for (const QWidget* widget : replica->findChildren<QWidget*>()) {
+        // What a scroll area makes itself comes with it.
+        if (!qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()))
+            ++counts[QString::fromLatin1(widget->metaObject()->className())];
+    }
+    QStringList kinds;
+    for (const auto& [kind, count] : counts)
+        kinds << kind + QLatin1Char('=') + QString::number(count);
+    return kinds.join(QLatin1Char(','));
 }
 
 long peakResidentKiB()

@@ -1,13 +1,11 @@
-// Start-up without the banner: the main window built, shown and painted once,
-// against a main window of as many plain widgets; and the peak resident
-// memory of both, each measured in a process of its own.
+// Start-up without the banner inside a warm process: the main window built,
+// shown and painted once, against the same window of Qt's widgets alone.
 #include "BenchSupport.h"
 #include "FirstPaint.h"
 #include "TDiscScreen.h"
 #include "TForm1.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 using namespace prismela;
 using namespace prismela::bench;
@@ -59,15 +57,6 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpFloor(benchmark::State& state)
-{
-    ensureApplication();
-    const int widgets = mainWindowWidgets();
-    timeToFirstPaint(state, [widgets] { return floorWindow(widgets); }, lastPlainWidget);
-    state.counters["widgets"] = widgets;
-}
-BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond);
-
 // The same window of Qt's widgets alone, copied from a main window that was
 // shown once and hidden: with the texts and pages of its first paint.
 void BM_StartUpQtReplica(benchmark::State& state)
@@ -83,35 +72,5 @@ void BM_StartUpQtReplica(benchmark::State& state)
     state.counters["widgets"] = mainWindowWidgets();
 }
 BENCHMARK(BM_StartUpQtReplica)->Unit(benchmark::kMillisecond);
-
-// Runs a probe, which prints its peak resident set in KiB once painted.
-void reportPeak(benchmark::State& state, const QString& probe, const QStringList& arguments)
-{
-    long peak = -1;
-    for (auto _ : state) {
-        QProcess process;
-        process.start(probe, arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            state.SkipWithError("the probe failed");
-            return;
-        }
-        peak = process.readAllStandardOutput().trimmed().toLong();
-    }
-    state.counters["peak_kib"] = double(peak);
-}
-
-void BM_PeakResidentProgram(benchmark::State& state)
-{
-    ensureApplication();
-    reportPeak(state, QStringLiteral(PRISMELA_PEAK_PROGRAM), {});
-}
-BENCHMARK(BM_PeakResidentProgram)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_PeakResidentFloor(benchmark::State& state)
-{
-    ensureApplication();
-    reportPeak(state, QStringLiteral(PRISMELA_PEAK_FLOOR), {QString::number(mainWindowWidgets())});
-}
-BENCHMARK(BM_PeakResidentFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
