@@ -143,9 +143,9 @@ int main(int argc, char** argv)
     const auto window = mainWindow(kinds);
     const auto patience = smallForm(QStringLiteral("Patience"));
     const auto printSize = smallForm(QStringLiteral("Impression"));
-    // Printing linked, as the program links it, and never started here.
-    const QMetaObject& printing = QPrintDialog::staticMetaObject;
-    Q_UNUSED(printing);
+    // Printing loaded with the process, as the program's is, and never started
+    // here: a name taken from it keeps the linker from dropping it.
+    printSize->setProperty("dialogue", QPrintDialog::staticMetaObject.className());
     {
         // The program's banner stays a while: it is painted at least.
         const auto box = banner();
