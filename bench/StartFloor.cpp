@@ -5,13 +5,13 @@
 // them) and two small forms, all built hidden; printing linked; then a banner
 // of the about box's size and kinds, shown and painted, and the main window.
 #include "FirstPaint.h"
+#include "QtFrenchAndFaces.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <functional>
 #include <map>
@@ -40,14 +39,12 @@ QPixmap pictureInMemory(int size)
 
 void prepare(QApplication& app)
 {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("Nimbus Sans Narrow"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    prismela::installQtFrenchAndFaces(app);
+    // The program's face for its forms: 11 pixels, a little narrower.
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setPixelSize(11);
+    face.setStretch(93);
+    QApplication::setFont(face);
     QApplication::setWindowIcon(QIcon(pictureInMemory(32)));
 }
 

@@ -5,6 +5,7 @@
 #include "FileDialog.h"
 #include "Messages.h"
 #include "ProgramLook.h"
+#include "QtFrenchAndFaces.h"
 #include "Resources.h"
 #include "TForm1.h"
 #include "TFrmImprime.h"
@@ -16,11 +17,9 @@
 #include "X11Notice.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
-#include <QTranslator>
 
 #include <memory>
 
@@ -80,16 +79,8 @@ void waitBanner(std::uint32_t start, const std::function<void()>& pass)
 
 void prepareApplication(QApplication& app)
 {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    installQtFrenchAndFaces(app);
     FileDialog::keepNoState(app);
-    // Faces whose widths fit the layout made for the Windows ones: Arial's
-    // metrics for the captions, a narrow face for the tiny percentage labels.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("Nimbus Sans Narrow"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     // Every window and dialog speaks in the forms' face, and no other face is
     // loaded for the text documents that Qt makes before a widget sets its own.
     QApplication::setFont(formFace());
