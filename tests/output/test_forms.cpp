@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -50,6 +51,20 @@ private slots:
         const TFrmImprime dialog;
         QCOMPARE(dialog.RGTaille->ItemIndex(), 0);
         QVERIFY(dialog.BitBtn1->isDefault());
+    }
+
+    // The style's icons come with the first show, not with the form.
+    void sizeDialogButtonsShowTheStyleIcons()
+    {
+        TFrmImprime dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto pictureOf = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+        const QIcon ok = dialog.style()->standardIcon(QStyle::SP_DialogOkButton);
+        const QIcon cancel = dialog.style()->standardIcon(QStyle::SP_DialogCancelButton);
+        QVERIFY(!ok.isNull() && !cancel.isNull());
+        QCOMPARE(pictureOf(dialog.BitBtn1->icon()), pictureOf(ok));
+        QCOMPARE(pictureOf(dialog.BitBtn2->icon()), pictureOf(cancel));
     }
 };
 
