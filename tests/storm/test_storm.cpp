@@ -70,6 +70,26 @@ struct Choice {
     bool refused;
 };
 
+// The window's keys, each answered as its button's press is; never the
+// quitting key. Named for the watchdog and the trace.
+struct Shortcut {
+    QKeyCombination keys;
+    const char* name;
+    int screen = 0;  // the screen a screen key enters
+};
+constexpr std::array<Shortcut, 10> kShortcuts = {{
+    {Qt::CTRL | Qt::Key_1, "Ctrl+1", ecAdditif},
+    {Qt::CTRL | Qt::Key_2, "Ctrl+2", ecPlageAdd},
+    {Qt::CTRL | Qt::Key_3, "Ctrl+3", ecLumino},
+    {Qt::CTRL | Qt::Key_4, "Ctrl+4", ecSoustractif},
+    {Qt::CTRL | Qt::Key_5, "Ctrl+5", ecPlageSous},
+    {Qt::CTRL | Qt::Key_6, "Ctrl+6", ecPeindre},
+    {Qt::CTRL | Qt::Key_7, "Ctrl+7", ecNuancier},
+    {Qt::CTRL | Qt::Key_P, "Ctrl+P (print)"},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "Ctrl+Shift+C (copy)"},
+    {Qt::Key_F1, "F1 (about box)"},
+}};
+
 }  // namespace
 
 class TestStorm : public QObject {
@@ -205,6 +225,29 @@ class TestStorm : public QObject {
         pressInWindow(form->Peindre->BtnCharger);
     }
 
+    void pressShortcut()
+    {
+        const Shortcut& shortcut = kShortcuts[std::size_t(pick(int(kShortcuts.size())))];
+        watchdog->beat(action, shortcut.name);
+        if (trace) {
+            std::printf("%ld   %s\n", action, shortcut.name);
+            std::fflush(stdout);
+        }
+        // The keys reach the active window only: a menu left open takes them
+        // (the pupil closes it first), and a window manager hands the
+        // activation back when a dialog closes, which the test platform may not.
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        if (!form->isActiveWindow()) {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form.get()))
+                fault(QStringLiteral("the main window cannot be made active for %1").arg(shortcut.name));
+        }
+        QTest::keyClick(window(), shortcut.keys.key(), shortcut.keys.keyboardModifiers());
+        if (shortcut.screen != 0 && form->EcranCourant != shortcut.screen)
+            fault(QStringLiteral("%1 left screen %2 shown").arg(shortcut.name).arg(form->EcranCourant));
+    }
+
     void clickAnywhere() { anyClick(anywhere()); }
     void clickOnTheDrawing() { anyClick(inDrawingArea()); }
     void openAboutBox() { pressInWindow(form->SBHelp); }
@@ -216,8 +259,8 @@ class TestStorm : public QObject {
         const char* name;
         void (TestStorm::*run)();
     };
-    static constexpr std::array<Action, 12> kActions = {{
-        {22, "click", &TestStorm::clickAnywhere},
+    static constexpr std::array<Action, 13> kActions = {{
+        {19, "click", &TestStorm::clickAnywhere},
         {6, "hover", &TestStorm::hover},
         {8, "click on the drawing", &TestStorm::clickOnTheDrawing},
         {14, "drag", &TestStorm::drag},
@@ -229,6 +272,7 @@ class TestStorm : public QObject {
         {2, "clipboard copy", &TestStorm::copyToClipboard},
         {1, "print", &TestStorm::print},
         {4, "picture load", &TestStorm::loadPicture},
+        {3, "shortcut", &TestStorm::pressShortcut},
     }};
 
     const Action& drawAction()
