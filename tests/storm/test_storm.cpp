@@ -1,6 +1,6 @@
 // A storm of pupil's actions over the real main window: clicks, drags, hovers,
 // wheel turns, keys, slider moves, screen switches, about-box round trips, copies,
-// prints and picture loads, every dialog answered through its seam. Seeded
+// prints, picture loads and saves, every dialog answered through its seam. Seeded
 // and replayable: PRISMELA_STORM_SEED and PRISMELA_STORM_ACTIONS choose the
 // storm, PRISMELA_STORM_TRACE=1 prints each action.
 #include "Application.h"
@@ -21,6 +21,7 @@
 #include "Watchdog.h"
 
 #include <QAbstractSlider>
+#include <QBuffer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,6 +64,16 @@ Picture ringsDrawing()
     return p;
 }
 
+// The same picture as a PNG file.
+QByteArray asPng(const QByteArray& bitmap)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !QImage::fromData(bitmap, "BMP").save(&buffer, "PNG"))
+        qFatal("cannot make a PNG file");
+    return png;
+}
+
 // The files the open dialog answers with: what a pupil may choose, the bad
 // ones marked as such.
 struct Choice {
@@ -77,7 +88,7 @@ struct Shortcut {
     const char* name;
     int screen = 0;  // the screen a screen key enters
 };
-constexpr std::array<Shortcut, 10> kShortcuts = {{
+constexpr std::array<Shortcut, 14> kShortcuts = {{
     {Qt::CTRL | Qt::Key_1, "Ctrl+1", ecAdditif},
     {Qt::CTRL | Qt::Key_2, "Ctrl+2", ecPlageAdd},
     {Qt::CTRL | Qt::Key_3, "Ctrl+3", ecLumino},
@@ -88,6 +99,11 @@ constexpr std::array<Shortcut, 10> kShortcuts = {{
     {Qt::CTRL | Qt::Key_P, "Ctrl+P (print)"},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "Ctrl+Shift+C (copy)"},
     {Qt::Key_F1, "F1 (about box)"},
+    // The paint screen's own, doing nothing elsewhere.
+    {Qt::CTRL | Qt::Key_Z, "Ctrl+Z (undo)"},
+    {Qt::CTRL | Qt::Key_Y, "Ctrl+Y (redo)"},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "Ctrl+Shift+Z (redo)"},
+    {Qt::CTRL | Qt::Key_S, "Ctrl+S (save)"},
 }};
 
 }  // namespace
@@ -260,7 +276,7 @@ class TestStorm : public QObject {
         void (TestStorm::*run)();
     };
     static constexpr std::array<Action, 13> kActions = {{
-        {19, "click", &TestStorm::clickAnywhere},
+        {17, "click", &TestStorm::clickAnywhere},
         {6, "hover", &TestStorm::hover},
         {8, "click on the drawing", &TestStorm::clickOnTheDrawing},
         {14, "drag", &TestStorm::drag},
@@ -272,7 +288,7 @@ class TestStorm : public QObject {
         {2, "clipboard copy", &TestStorm::copyToClipboard},
         {1, "print", &TestStorm::print},
         {4, "picture load", &TestStorm::loadPicture},
-        {3, "shortcut", &TestStorm::pressShortcut},
+        {5, "shortcut", &TestStorm::pressShortcut},
     }};
 
     const Action& drawAction()
@@ -319,6 +335,11 @@ class TestStorm : public QObject {
         const Choice& choice = choices[pick(int(choices.size()))];
         refusalExpected = choice.refused;
         return choice.path;
+    }
+
+    QString chooseSavedFile()
+    {
+        return chance(30) ? QString() : dir.filePath(QStringLiteral("coloriage.png"));
     }
 
     bool choosePrinter(QPrinter& printer)
@@ -378,8 +399,13 @@ private slots:
             {write(QStringLiteral("couleur.bmp"), bytesOf(encodeBmp(ringsDrawing(), 24))), true},
             {write(QStringLiteral("tronque.bmp"), rings.left(rings.size() / 2)), true},
             {dir.filePath(QStringLiteral("absent.bmp")), true},
+            {write(QStringLiteral("anneaux.png"), asPng(rings)), false},
+            // Colour is turned down with a message, not the error box.
+            {write(QStringLiteral("couleur.png"), asPng(bytesOf(encodeBmp(ringsDrawing(), 24)))), false},
+            {write(QStringLiteral("tronque.png"), asPng(rings).left(20)), true},
         };
         FileDialog::setOpenFileAnswer([this](const QString&, const QString&) { return chooseFile(); });
+        FileDialog::setSaveFileAnswer([this](const QString&, const QString&) { return chooseSavedFile(); });
         setMessageSink([](const QString&) {});
         setErrorSink([this](const QString& text) {
             if (!refusalExpected)
@@ -411,6 +437,7 @@ private slots:
         FrmImprime = nullptr;
         FrmPatience = nullptr;
         FileDialog::setOpenFileAnswer({});
+        FileDialog::setSaveFileAnswer({});
         setMessageSink({});
         setErrorSink({});
     }
