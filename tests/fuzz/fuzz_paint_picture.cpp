@@ -1,6 +1,12 @@
 // libFuzzer target: any bytes chosen as the pupil's picture on the paint
 // screen, through the open dialog, the checks, the drawing and the pots.
+// Built once for each file name the open dialog answers; the screen itself
+// tells a PNG page by its first bytes, not by its name.
 #include "PaintScreenProbe.h"
+
+#ifndef PRISMELA_FUZZ_FILE_NAME
+#define PRISMELA_FUZZ_FILE_NAME "dessin.bmp"
+#endif
 
 #include <QApplication>
 
@@ -23,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string fault = probe->load({data, size});
+    const std::string fault = probe->load({data, size}, QStringLiteral(PRISMELA_FUZZ_FILE_NAME));
     if (!fault.empty()) {
         std::fprintf(stderr, "paint screen: %s\n", fault.c_str());
         std::abort();

@@ -13,7 +13,7 @@ using namespace prismela;
 
 namespace {
 
-enum class Probe { Bitmap, PaintScreen };
+enum class Probe { Bitmap, PaintScreen, PaintScreenPng };
 
 QByteArray contentsOf(const QString& path)
 {
@@ -34,6 +34,19 @@ void addRows(const QString& folder, std::initializer_list<Probe> probes)
                 << probe << file.filePath();
 }
 
+std::string faultOf(Probe probe, const QByteArray& bytes, PaintScreenProbe& paintScreen)
+{
+    switch (probe) {
+    case Probe::Bitmap:
+        return bitmapDisagreement(bytesOf(bytes));
+    case Probe::PaintScreen:
+        return paintScreen.load(bytesOf(bytes));
+    case Probe::PaintScreenPng:
+        return paintScreen.load(bytesOf(bytes), QStringLiteral("dessin.png"));
+    }
+    return "no such probe";
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Probe)
@@ -47,7 +60,9 @@ private slots:
     void initTestCase()
     {
         paintScreen = std::make_unique<PaintScreenProbe>();
-        QVERIFY2(!QDir(QStringLiteral(PRISMELA_FUZZ_SEEDS)).isEmpty(QDir::Files), "no seed was made");
+        for (const char* kind : {"/bmp", "/png"})
+            QVERIFY2(!QDir(QStringLiteral(PRISMELA_FUZZ_SEEDS) + QLatin1String(kind)).isEmpty(QDir::Files),
+                     "no seed was made");
     }
 
     void inputsTellOneStory_data()
@@ -57,15 +72,17 @@ private slots:
         const QString crashes = QStringLiteral(PRISMELA_FUZZ_CRASHES);
         addRows(crashes + QStringLiteral("/bitmap"), {Probe::Bitmap});
         addRows(crashes + QStringLiteral("/paint"), {Probe::PaintScreen});
-        addRows(QStringLiteral(PRISMELA_FUZZ_SEEDS), {Probe::Bitmap, Probe::PaintScreen});
+        addRows(crashes + QStringLiteral("/png"), {Probe::PaintScreenPng});
+        const QString seeds = QStringLiteral(PRISMELA_FUZZ_SEEDS);
+        addRows(seeds + QStringLiteral("/bmp"), {Probe::Bitmap, Probe::PaintScreen});
+        addRows(seeds + QStringLiteral("/png"), {Probe::PaintScreenPng});
     }
     void inputsTellOneStory()
     {
         QFETCH(Probe, probe);
         QFETCH(QString, path);
         const QByteArray bytes = contentsOf(path);
-        const std::string fault = probe == Probe::Bitmap ? bitmapDisagreement(bytesOf(bytes))
-                                                         : paintScreen->load(bytesOf(bytes));
+        const std::string fault = faultOf(probe, bytes, *paintScreen);
         QVERIFY2(fault.empty(), fault.c_str());
     }
 };
