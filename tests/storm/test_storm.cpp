@@ -256,7 +256,7 @@ class TestStorm : public QObject {
             menu->close();
         if (!form->isActiveWindow()) {
             form->activateWindow();
-            if (!QTest::qWaitForWindowActive(form.get()))
+            if (!QTest::qWaitForWindowActive(form.get(), 2000))  // within the watchdog's patience
                 fault(QStringLiteral("the main window cannot be made active for %1").arg(shortcut.name));
         }
         QTest::keyClick(window(), shortcut.keys.key(), shortcut.keys.keyboardModifiers());
