@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace prismela::pictures {
 
@@ -630,9 +631,9 @@ QString scaledFileName(const QString& name, int scale)
 
 }  // namespace
 
-bool writeGlyphs(const QString& directory)
+bool writeGlyph(const QString& directory, const QString& name)
 {
-    const std::array<std::pair<const char*, std::function<QImage(int)>>, 15> glyphs = {{
+    static const std::map<QString, std::function<QImage(int)>> glyphs = {
         {"SBADDITIF", [](int scale) { return additif(kGlyph, scale); }},
         {"SBPLAGEADD", plage},
         {"SBLUMINO", lumino},
@@ -648,13 +649,13 @@ bool writeGlyphs(const QString& directory)
         {"ABOUT", [](int scale) { return hexagonPicture(151, 124, 9, 0.10, 3.0, scale); }},
         {"DEPLACER", deplacer},
         {"PINCEAU", pinceau},
-    }};
-    for (const auto& [name, draw] : glyphs)
-        for (const int scale : kScales) {
-            const QString path = directory + QLatin1Char('/') + scaledFileName(QLatin1String(name), scale);
-            if (!draw(scale).save(path, "PNG"))
-                return false;
-        }
+    };
+    const auto glyph = glyphs.find(name);
+    if (glyph == glyphs.end())
+        return false;
+    for (const int scale : kScales)
+        if (!glyph->second(scale).save(directory + QLatin1Char('/') + scaledFileName(name, scale), "PNG"))
+            return false;
     return true;
 }
 

@@ -14,11 +14,11 @@ Picture drawPots();      // 477 x 78, black and white
 Picture drawDoigt();     // 25 x 25, black and white
 Picture drawClown();     // 477 x 286, black and white
 
-// The toolbar glyphs, the icon, the about picture and the cursors, as PNG
-// files named after their resources, one for each scale from 1 to 4
-// (SBADDITIF.png, SBADDITIF@2x.png ... SBADDITIF@4x.png).
-// False when a file cannot be written.
-bool writeGlyphs(const QString& directory);
+// A toolbar glyph, the icon, the about picture or a cursor, by its resource
+// name, as one PNG file for each scale from 1 to 4 (SBADDITIF.png,
+// SBADDITIF@2x.png ... SBADDITIF@4x.png). False for a name it does not know
+// or when a file cannot be written.
+bool writeGlyph(const QString& directory, const QString& name);
 
 // The program's icon, the three discs of light, size x size pixels.
 QImage drawIcon(int size);
