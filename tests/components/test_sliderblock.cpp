@@ -6,9 +6,17 @@ using namespace prismela;
 
 namespace {
 
+// The block of page "Ecran2", with the usual scale.
+SliderSet pageE2()
+{
+    SliderSet set;
+    set.suffix = QStringLiteral("E2");
+    return set;
+}
+
 struct Block {
     QWidget page;
-    TSliderBlock sliders{&page, SliderSet{QStringLiteral("E2"), 1, 255, 255}};
+    TSliderBlock sliders{&page, pageE2()};
 };
 
 }  // namespace
