@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include <cmath>
-#include <functional>
 
 namespace prismela {
 
@@ -17,8 +16,6 @@ struct TMouse {
     int x = 0;
     int y = 0;
 };
-
-using MouseHandler = std::function<void(const TMouse&)>;
 
 // On a screen scaled 2 x, Qt gives a widget the pointer's position rounded
 // to whole points, so that the right half of a pixel's block would answer

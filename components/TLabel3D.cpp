@@ -169,8 +169,8 @@ void TLabel3D::press(const TMouse& m)
 {
     if (m_asButton)
         buttonDown(m);
-    else if (OnMouseDown)
-        OnMouseDown(m);
+    else
+        emit mouseDown(m);
 }
 
 void TLabel3D::mousePressEvent(QMouseEvent* e)
@@ -185,8 +185,7 @@ void TLabel3D::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // The second press of a double click raises no click of its own on release.
     runHandler([&] {
-        if (OnDblClick)
-            OnDblClick();
+        emit doubleClicked();
         press(mouseOf(this, e));
     });
 }
@@ -196,8 +195,8 @@ void TLabel3D::mouseMoveEvent(QMouseEvent* e)
     const TMouse m = mouseOf(this, e);
     if (m_asButton)
         buttonMove(m);
-    else if (OnMouseMove)
-        runHandler([&] { OnMouseMove(m); });
+    else
+        runHandler([&] { emit mouseMove(m); });
 }
 
 void TLabel3D::mouseReleaseEvent(QMouseEvent* e)
@@ -208,12 +207,12 @@ void TLabel3D::mouseReleaseEvent(QMouseEvent* e)
     if (m.button == Qt::LeftButton)
         m_clickPending = false;
     runHandler([&] {
-        if (click && OnClick)
-            OnClick();
+        if (click)
+            emit clicked();
         if (m_asButton)
             buttonUp(m);
-        else if (OnMouseUp)
-            OnMouseUp(m);
+        else
+            emit mouseUp(m);
     });
 }
 

@@ -3,8 +3,6 @@
 
 #include <QLabel>
 
-#include <functional>
-
 namespace prismela {
 
 enum TLabelStyle { lsRaised, lsLowered };
@@ -39,13 +37,14 @@ public:
     // The copies never show more of the caption than this.
     static constexpr int kMaxCopyLength = 255;
 
+signals:
     // Raised by the mouse like any label's, except the first three while the
     // label behaves as a button.
-    MouseHandler OnMouseDown;
-    MouseHandler OnMouseMove;
-    MouseHandler OnMouseUp;
-    std::function<void()> OnClick;
-    std::function<void()> OnDblClick;
+    void mouseDown(const TMouse& m);
+    void mouseMove(const TMouse& m);
+    void mouseUp(const TMouse& m);
+    void clicked();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent*) override;

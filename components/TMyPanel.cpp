@@ -23,26 +23,22 @@ int TMyPanel::mouseTrackMessage()
     return type;
 }
 
-TMyPanel::TMyPanel(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
+TMyPanel::TMyPanel(QWidget* parent) : SurfaceWidget(parent) {}
 
 void TMyPanel::ensureSurface()
 {
     const int w = std::max(width(), 1);
     const int h = std::max(height(), 1);
-    if (!m_pixels.empty() && w == m_canvas.width() && h == m_canvas.height())
+    const Picture& surface = surfacePicture();
+    if (!surface.isEmpty() && w == surface.width() && h == surface.height())
         return;
-    m_pixels.assign(std::size_t(w) * std::size_t(h), wordOf(m_color));
-    m_canvas.setSurface({m_pixels.data(), w, h, w});
+    makePicture(w, h, m_color);
 }
 
 QImage TMyPanel::surfaceImage()
 {
     ensureSurface();
-    return imageOf(m_canvas.surface());
+    return imageOf(surfacePicture());
 }
 
 void TMyPanel::SetColor(TColor color)
@@ -79,9 +75,10 @@ void TMyPanel::redraw()
     // A hidden panel gets its resize event only when shown; draw at its size now.
     ensureSurface();
     m_needsRepaint = false;
-    Brush& brush = m_canvas.brush;
+    Canvas& canvas = surfaceCanvas();
+    Brush& brush = canvas.brush;
     brush.setColor(m_color);
-    m_canvas.FillRect(0, 0, m_canvas.width(), m_canvas.height());
+    canvas.FillRect(0, 0, canvas.width(), canvas.height());
     if (!m_caption.isEmpty())
         writeCaption();
     // After its own painting the panel's brush has its colour and no fill.
@@ -90,17 +87,12 @@ void TMyPanel::redraw()
     if (OnPaint)
         OnPaint();
     // All of it was drawn again.
-    m_canvas.takeDrawnBox();
-}
-
-void TMyPanel::flush()
-{
-    update(rectOf(m_canvas.takeDrawnBox()));
+    canvas.takeDrawnBox();
 }
 
 void TMyPanel::writeCaption()
 {
-    const SurfaceView& surface = m_canvas.surface();
+    const SurfaceView& surface = surfaceCanvas().surface();
     CaptionRows& kept = m_captionRows;
     if (kept.caption == m_caption && kept.font == font() && kept.color == m_color && kept.width == surface.width &&
         kept.height == surface.height) {
@@ -130,24 +122,17 @@ void TMyPanel::writeCaption()
             std::vector<std::uint32_t>(surface.row(top), surface.row(bottom))};
 }
 
-void TMyPanel::paintEvent(QPaintEvent* e)
+void TMyPanel::beforePaint()
 {
     // Drawn for this paint: asking for another one would paint it twice.
     if (m_needsRepaint)
-        runHandler([this] { redraw(); });
-    QPainter painter(this);
-    // Each surface pixel becomes a block of device pixels, never blurred.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // The surface is at the panel's size: each part shown is the same part of it.
-    const QImage surface = surfaceImage();
-    for (const QRect& part : e->region())
-        painter.drawImage(part, surface, part);
+        redraw();
 }
 
 void TMyPanel::resizeEvent(QResizeEvent*)
 {
     // The surface follows at the repaint, or when a handler first draws.
-    if (width() != m_canvas.width() || height() != m_canvas.height())
+    if (width() != surfacePicture().width() || height() != surfacePicture().height())
         Invalidate();
 }
 
@@ -182,7 +167,7 @@ bool TMyPanel::event(QEvent* e)
         runHandler([&] { OnWMMouseTrack(static_cast<TMessageEvent*>(e)->message); });
         return true;
     }
-    return QWidget::event(e);
+    return SurfaceWidget::event(e);
 }
 
 void TMyPanel::enterEvent(QEnterEvent* e)
@@ -199,24 +184,6 @@ void TMyPanel::leaveEvent(QEvent* e)
         TMessage m{int(e->type()), 0, 0, 0};
         runHandler([&] { OnMouseLeave(m); });
     }
-}
-
-void TMyPanel::mousePressEvent(QMouseEvent* e)
-{
-    if (OnMouseDown)
-        runHandler([&] { OnMouseDown(mouseOf(this, e)); });
-}
-
-void TMyPanel::mouseMoveEvent(QMouseEvent* e)
-{
-    if (OnMouseMove)
-        runHandler([&] { OnMouseMove(mouseOf(this, e)); });
-}
-
-void TMyPanel::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (OnMouseUp)
-        runHandler([&] { OnMouseUp(mouseOf(this, e)); });
 }
 
 }  // namespace prismela

@@ -1,10 +1,8 @@
 #pragma once
-#include "Canvas.h"
-#include "Mouse.h"
+#include "SurfaceWidget.h"
 
 #include <QEvent>
 #include <QImage>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -34,7 +32,7 @@ using TMyPaint = std::function<void()>;
 using TWMUserEvent = std::function<void(TMessage&)>;
 
 // The drawing surface of the screens that the program draws itself. It owns
-// a pixel buffer of its size. A repaint (shown, colour changed, resized,
+// a picture of its size. A repaint (shown, colour changed, resized,
 // invalidated) fills the buffer with Color, writes Caption centred and calls
 // OnPaint; the platform runs it when the panel is next painted, that is after
 // the handler that asked for it has returned. Handlers may also draw on
@@ -42,7 +40,7 @@ using TWMUserEvent = std::function<void(TMessage&)>;
 // Uncovering the window repaints the panel from its state, as a window
 // system without a backing store would, so that a partial drawing is not
 // shown back as it was.
-class TMyPanel : public QWidget {
+class TMyPanel : public SurfaceWidget {
     Q_OBJECT
 public:
     explicit TMyPanel(QWidget* parent = nullptr);
@@ -52,7 +50,7 @@ public:
     Canvas& canvas()
     {
         ensureSurface();
-        return m_canvas;
+        return surfaceCanvas();
     }
     // The surface as an image, viewing the pixels without copying them.
     QImage surfaceImage();
@@ -72,30 +70,20 @@ public:
     TWMUserEvent OnMouseLeave;
     std::array<TWMUserEvent, 8> OnWMUser;  // OnWMUser1 to OnWMUser8
     TWMUserEvent OnWMMouseTrack;
-    MouseHandler OnMouseDown;
-    MouseHandler OnMouseMove;
-    MouseHandler OnMouseUp;
 
     static constexpr int kFirstUserMessage = QEvent::User + 101;
     static constexpr int kLastUserMessage = QEvent::User + 108;
     // The event type registered under the name "MouseTrack".
     static int mouseTrackMessage();
 
-    // Draws what was drawn on the surface since the last flush to the
-    // screen, without a repaint: only the box around it is painted again.
-    void flush();
-
 protected:
     bool event(QEvent* e) override;
-    void paintEvent(QPaintEvent*) override;
+    void beforePaint() override;
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     void ensureSurface();
@@ -117,8 +105,6 @@ private:
     };
     CaptionRows m_captionRows;
 
-    std::vector<std::uint32_t> m_pixels;
-    Canvas m_canvas;
     TColor m_color = clBtnFace;
     QString m_caption;
     bool m_needsRepaint = true;

@@ -37,9 +37,9 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     MPAddSous->SetColor(clBlack);
     MPAddSous->OnPaint = [this] { MPAddSousPaint(); };
     MPAddSous->setAccessibleName(QStringLiteral("Trois disques de couleur qui se mélangent, à déplacer à la souris"));
-    MPAddSous->OnMouseDown = [this](const TMouse& m) { MPAddSousMouseDown(m); };
-    MPAddSous->OnMouseMove = [this](const TMouse& m) { MPAddSousMouseMove(m); };
-    MPAddSous->OnMouseUp = [this](const TMouse& m) { MPAddSousMouseUp(m); };
+    QObject::connect(MPAddSous, &TMyPanel::mouseDown, MPAddSous, [this](const TMouse& m) { MPAddSousMouseDown(m); });
+    QObject::connect(MPAddSous, &TMyPanel::mouseMove, MPAddSous, [this](const TMouse& m) { MPAddSousMouseMove(m); });
+    QObject::connect(MPAddSous, &TMyPanel::mouseUp, MPAddSous, [this](const TMouse& m) { MPAddSousMouseUp(m); });
 
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* fill = new QVBoxLayout(sidePage);

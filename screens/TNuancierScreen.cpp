@@ -121,8 +121,10 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     ImageNuancier->setCursor(Qt::PointingHandCursor);
     ImageNuancier->setAccessibleName(
         QStringLiteral("Nuancier : le cube des couleurs vu depuis son coin blanc, blanc au centre"));
-    ImageNuancier->OnMouseMove = [this](const TMouse& m) { ImageNuancierMouseMove(m); };
-    ImageNuancier->OnMouseDown = [this](const TMouse& m) { ImageNuancierMouseDown(m); };
+    QObject::connect(ImageNuancier, &TImage::mouseMove, ImageNuancier,
+                     [this](const TMouse& m) { ImageNuancierMouseMove(m); });
+    QObject::connect(ImageNuancier, &TImage::mouseDown, ImageNuancier,
+                     [this](const TMouse& m) { ImageNuancierMouseDown(m); });
 
     GroupBox1 = makeGroupBox(sidePage, QStringLiteral("GroupBox1"), QStringLiteral("Additif"), QRect(8, 8, 137, 98));
     GRed = makeGauge(GroupBox1, QStringLiteral("GRed"), QStringLiteral("Rouge"), QRect(16, 19, 105, 16), clRed);

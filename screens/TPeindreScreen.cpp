@@ -74,8 +74,10 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
 {
     ImageAPeindre->setObjectName(QStringLiteral("ImageAPeindre"));
     ImageAPeindre->setGeometry(0, 0, 480, 385);
-    ImageAPeindre->OnMouseDown = [this](const TMouse& m) { ImageAPeindreMouseDown(m); };
-    ImageAPeindre->OnMouseMove = [this](const TMouse& m) { ImageAPeindreMouseMove(m); };
+    QObject::connect(ImageAPeindre, &TImage::mouseDown, ImageAPeindre,
+                     [this](const TMouse& m) { ImageAPeindreMouseDown(m); });
+    QObject::connect(ImageAPeindre, &TImage::mouseMove, ImageAPeindre,
+                     [this](const TMouse& m) { ImageAPeindreMouseMove(m); });
     giveAccessibleParts(ImageAPeindre, [this] { return potsNommes(); });
     ImageAPeindre->setAccessibleName(QStringLiteral("Dessin à colorier, avec douze pots de peinture en dessous"));
     // Clicked, the picture takes the focus from a memo: Ctrl+Z then undoes the fill.
@@ -321,7 +323,6 @@ void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<voi
     const Picture avant = ImageAPeindre->picture();
     const EtatDuDessin etatAvant = etat();
     ImageAPeindre->SetStretch(true);
-    ImageAPeindre->SetAutoSize(false);
     FichierImage = chemin;
     construction();
     m_historique.recordLoad(PixelDelta::between(avant, ImageAPeindre->picture()), etatAvant, etat());

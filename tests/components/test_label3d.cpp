@@ -313,15 +313,38 @@ private slots:
         label.SetAsButton(asButton);
         int seen = 0;
         int clicked = 0;
-        label.OnMouseDown = [&](const TMouse&) { ++seen; };
-        label.OnMouseMove = [&](const TMouse&) { ++seen; };
-        label.OnMouseUp = [&](const TMouse&) { ++seen; };
-        label.OnClick = [&] { ++clicked; };
+        const auto count = [&seen](const TMouse&) { ++seen; };
+        QObject::connect(&label, &TLabel3D::mouseDown, count);
+        QObject::connect(&label, &TLabel3D::mouseMove, count);
+        QObject::connect(&label, &TLabel3D::mouseUp, count);
+        QObject::connect(&label, &TLabel3D::clicked, [&clicked] { ++clicked; });
         send(&label, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {5, 5});
         send(&label, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {5, releaseY});
         send(&label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {5, releaseY});
         QCOMPARE(seen, mouseEvents);
         QCOMPARE(clicked, clicks);
+    }
+
+    // The second press of a double click is a press for the handlers, but
+    // its release makes no second click.
+    void doubleClickMakesOneClick()
+    {
+        TLabel3D label;
+        label.SetAutoSize(false);
+        label.resize(100, 40);
+        int presses = 0;
+        int clicks = 0;
+        int doubleClicks = 0;
+        QObject::connect(&label, &TLabel3D::mouseDown, [&presses](const TMouse&) { ++presses; });
+        QObject::connect(&label, &TLabel3D::clicked, [&clicks] { ++clicks; });
+        QObject::connect(&label, &TLabel3D::doubleClicked, [&doubleClicks] { ++doubleClicks; });
+        send(&label, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {5, 5});
+        send(&label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {5, 5});
+        send(&label, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {5, 5});
+        send(&label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {5, 5});
+        QCOMPARE(presses, 2);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(doubleClicks, 1);
     }
 
     void autoSizeKeepsTheAlignedEdge_data()

@@ -113,7 +113,7 @@ private slots:
         auto* panel = new TMyPanel(&window);
         panel->setGeometry(10, 20, 100, 80);
         QPoint seen(-1, -1);
-        panel->OnMouseDown = [&seen](const TMouse& m) { seen = {m.x, m.y}; };
+        QObject::connect(panel, &TMyPanel::mouseDown, [&seen](const TMouse& m) { seen = {m.x, m.y}; });
         QMouseEvent press(QEvent::MouseButtonPress, given, inWindow, inWindow, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(panel, &press);

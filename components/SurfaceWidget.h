@@ -1,0 +1,53 @@
+#pragma once
+#include "Canvas.h"
+#include "Mouse.h"
+#include "Picture.h"
+
+#include <QWidget>
+
+namespace prismela {
+
+// A widget that shows a picture it owns, drawn on through its canvas. A
+// drawing reaches the screen at the next flush, which paints again only the
+// box around it. The picture is shown at its size in the top-left corner,
+// the background around it, or stretched over the whole widget, each of its
+// pixels a sharp block. The mouse comes out as signals, with the picture
+// pixel under the pointer.
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit SurfaceWidget(QWidget* parent = nullptr);
+
+    // Shows what was drawn on the picture since the last flush.
+    void flush();
+
+signals:
+    void mouseDown(const TMouse& m);
+    void mouseMove(const TMouse& m);
+    void mouseUp(const TMouse& m);
+
+protected:
+    // A new picture of that size, all of it `fill`, that the canvas draws on.
+    void makePicture(int width, int height, TColor fill);
+    Picture& surfacePicture() { return m_picture; }
+    Canvas& surfaceCanvas() { return m_canvas; }
+
+    bool Stretch() const { return m_stretch; }
+    void SetStretch(bool on);
+
+    // Called at each paint before the picture is shown, inside a handler:
+    // what the picture still owes to the state is drawn there.
+    virtual void beforePaint() {}
+
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    Picture m_picture;
+    Canvas m_canvas;
+    bool m_stretch = false;
+};
+
+}  // namespace prismela
