@@ -23,6 +23,47 @@ QImage expectedSurface(const TMyPanel& panel)
     return image;
 }
 
+// A panel that counts the messages reaching the handling it inherits.
+class ProbePanel : public TMyPanel {
+public:
+    int inherited = 0;
+
+protected:
+    void customEvent(QEvent*) override { ++inherited; }
+};
+
+// Sends a panel message and tells what became of it.
+struct Delivery {
+    int handler = 0;  // 1 to 8 for OnWMUser1 to OnWMUser8, 9 for OnWMMouseTrack, 0 for none
+    qintptr result = -1;
+    bool inherited = false;
+};
+
+Delivery deliver(int type, bool handlersAssigned)
+{
+    ProbePanel panel;
+    Delivery seen;
+    // Each handler answers with its parameters, so that the record it was
+    // given shows in the result.
+    const auto handlerNumber = [&seen](int number) {
+        return [&seen, number](TMessage& m) {
+            seen.handler = number;
+            m.Result = qintptr(m.WParam) * 100 + m.LParam;
+        };
+    };
+    if (handlersAssigned) {
+        for (std::size_t i = 0; i < panel.OnWMUser.size(); ++i)
+            panel.OnWMUser[i] = handlerNumber(int(i) + 1);
+        panel.OnWMMouseTrack = handlerNumber(9);
+    }
+    TMessageEvent message(type, 4, 2);
+    message.message.Result = -1;
+    QApplication::sendEvent(&panel, &message);
+    seen.result = message.message.Result;
+    seen.inherited = panel.inherited > 0;
+    return seen;
+}
+
 }  // namespace
 
 class TestMyPanel : public QObject {
@@ -86,6 +127,81 @@ private slots:
         QCOMPARE(panel.canvas().height(), 121);
         QImage expected(185, 121, QImage::Format_RGB32);
         expected.fill(QColor(0, 255, 255));
+        QCOMPARE(panel.surfaceImage(), expected);
+    }
+
+    // The eight user messages are the panel's own, answered by their
+    // handler or with 0; the numbers around them and an unanswered
+    // "MouseTrack" go on to the inherited handling untouched.
+    void messagesReachTheirHandler_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("assigned");
+        QTest::addColumn<int>("handler");
+        QTest::addColumn<qintptr>("result");
+        QTest::addColumn<bool>("inherited");
+        const int first = TMyPanel::kFirstUserMessage;
+        const int last = TMyPanel::kLastUserMessage;
+        const int track = TMyPanel::mouseTrackMessage();
+        QTest::newRow("user + 101") << first << true << 1 << qintptr(402) << false;
+        QTest::newRow("user + 105") << first + 4 << true << 5 << qintptr(402) << false;
+        QTest::newRow("user + 108") << last << true << 8 << qintptr(402) << false;
+        QTest::newRow("user + 101, no handler") << first << false << 0 << qintptr(0) << false;
+        QTest::newRow("user + 108, no handler") << last << false << 0 << qintptr(0) << false;
+        QTest::newRow("user + 100") << first - 1 << true << 0 << qintptr(-1) << true;
+        QTest::newRow("user + 109") << last + 1 << true << 0 << qintptr(-1) << true;
+        QTest::newRow("MouseTrack") << track << true << 9 << qintptr(402) << false;
+        QTest::newRow("MouseTrack, no handler") << track << false << 0 << qintptr(-1) << true;
+    }
+
+    void messagesReachTheirHandler()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, assigned);
+        QFETCH(int, handler);
+        QFETCH(qintptr, result);
+        QFETCH(bool, inherited);
+        const Delivery seen = deliver(type, assigned);
+        QCOMPARE(seen.handler, handler);
+        QCOMPARE(seen.result, result);
+        QCOMPARE(seen.inherited, inherited);
+    }
+
+    // The pointer coming over the panel and leaving it reach their handlers
+    // as a message record of their own kind.
+    void enterAndLeaveReachTheirHandlers()
+    {
+        TMyPanel panel;
+        QList<int> seen;
+        panel.OnMouseEnter = [&seen](TMessage& m) { seen << m.Msg; };
+        panel.OnMouseLeave = [&seen](TMessage& m) { seen << -m.Msg; };
+        QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
+        QApplication::sendEvent(&panel, &enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&panel, &leave);
+        QCOMPARE(seen, QList<int>({int(QEvent::Enter), -int(QEvent::Leave)}));
+    }
+
+    // OnPaint draws after the panel has filled itself and written its
+    // caption, with the brush left in the panel colour and no fill.
+    void onPaintDrawsOverThePlainPanel()
+    {
+        TMyPanel panel;
+        panel.resize(60, 40);
+        panel.SetColor(clOlive);
+        panel.SetCaption(QStringLiteral("MPLumino"));
+        TColor brushColour = clWhite;
+        bool filling = true;
+        panel.OnPaint = [&] {
+            brushColour = panel.canvas().brush.color();
+            filling = panel.canvas().brush.style() != BrushStyle::Clear;
+            panel.canvas().SetPixel(0, 0, clRed);
+        };
+        panel.Repaint();
+        QCOMPARE(brushColour, clOlive);
+        QVERIFY(!filling);
+        QImage expected = expectedSurface(panel);
+        expected.setPixelColor(0, 0, QColor(255, 0, 0));
         QCOMPARE(panel.surfaceImage(), expected);
     }
 
