@@ -1,3 +1,4 @@
+#include "PaintedRegion.h"
 #include "TImage.h"
 
 #include <QApplication>
@@ -44,6 +45,75 @@ private slots:
             c.FillRect(0, 0, 8, 8);
         });
         QCOMPARE(image.grab().toImage().pixelColor(4, 4), QColor(Qt::yellow));
+    }
+
+    // A flush paints again only the box of what was drawn: the same box at
+    // the picture's size, the box it covers, rounded outwards, stretched.
+    void flushPaintsTheDrawnBox_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<QSize>("size");  // the control's, after its 10 x 10 picture was made
+        QTest::addColumn<QRect>("drawn");
+        QTest::addColumn<QRect>("painted");
+        QTest::newRow("as it is") << false << QSize(10, 10) << QRect(3, 4, 2, 1) << QRect(3, 4, 2, 1);
+        QTest::newRow("as it is, control larger") << false << QSize(25, 20) << QRect(3, 4, 2, 1) << QRect(3, 4, 2, 1);
+        QTest::newRow("stretched 2.5 x 2") << true << QSize(25, 20) << QRect(3, 4, 2, 1) << QRect(7, 8, 6, 2);
+        QTest::newRow("stretched, last pixel") << true << QSize(25, 20) << QRect(9, 9, 1, 1) << QRect(22, 18, 3, 2);
+    }
+
+    void flushPaintsTheDrawnBox()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(QSize, size);
+        QFETCH(QRect, drawn);
+        QFETCH(QRect, painted);
+        QWidget window;
+        window.resize(40, 40);
+        auto* image = new TImage(&window);
+        image->resize(10, 10);
+        image->picture();
+        image->resize(size);
+        image->SetStretch(stretch);
+        PaintedRegion region;
+        image->installEventFilter(&region);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(region.painted, QRegion(image->rect()));
+        region.painted = {};
+        image->canvas().brush.setColor(clRed);
+        image->canvas().FillRect(drawn.left(), drawn.top(), drawn.right() + 1, drawn.bottom() + 1);
+        image->flush();
+        QTRY_VERIFY(!region.painted.isEmpty());
+        QCOMPARE(region.painted, QRegion(painted));
+    }
+
+    // Each picture pixel is a sharp block of the stretched control; beside a
+    // picture smaller than the control, the control's background shows.
+    void pictureFillsTheControl_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QColor>("colour");
+        const QColor background = QWidget().palette().window().color();
+        QTest::newRow("as it is, on the pixel") << false << QPoint(1, 0) << QColor(Qt::red);
+        QTest::newRow("as it is, beside it") << false << QPoint(2, 0) << QColor(Qt::white);
+        QTest::newRow("as it is, beyond the picture") << false << QPoint(5, 2) << background;
+        QTest::newRow("stretched, block's first pixel") << true << QPoint(3, 0) << QColor(Qt::red);
+        QTest::newRow("stretched, block's last pixel") << true << QPoint(5, 2) << QColor(Qt::red);
+        QTest::newRow("stretched, next block") << true << QPoint(6, 0) << QColor(Qt::white);
+    }
+
+    void pictureFillsTheControl()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        TImage image;
+        image.resize(3, 1);
+        image.canvas().SetPixel(1, 0, clRed);
+        image.resize(9, 3);
+        image.SetStretch(stretch);
+        QCOMPARE(image.grab().toImage().pixelColor(at), colour);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "FocusChain.h"
+#include "PaintedRegion.h"
 #include "CursorTable.h"
 #include "QtSurface.h"
 #include "TDiscScreen.h"
@@ -65,20 +66,6 @@ QRect discBox(Point centre)
 {
     return {centre.x - 105, centre.y - 105, 210, 210};
 }
-
-// What a shown widget was asked to paint.
-class PaintedRegion : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-};
 
 }  // namespace
 
