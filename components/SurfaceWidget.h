@@ -11,8 +11,8 @@ namespace prismela {
 // drawing reaches the screen at the next flush, which paints again only the
 // box around it. The picture is shown at its size in the top-left corner,
 // the background around it, or stretched over the whole widget, each of its
-// pixels a sharp block. The mouse comes out as signals, with the picture
-// pixel under the pointer.
+// pixels a sharp block. The mouse comes out as signals, with the widget
+// pixel under the pointer, whole even on a zoomed screen.
 class SurfaceWidget : public QWidget {
     Q_OBJECT
 public:
