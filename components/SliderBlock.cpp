@@ -1,6 +1,5 @@
 #include "SliderBlock.h"
 
-#include "ColourRules.h"
 #include "Faces.h"
 #include "Handler.h"
 #include "TShape.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Colour.h"
+#include "ColourRules.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,16 +13,13 @@ namespace prismela {
 
 class TShape;
 
-// The sliders of a block, in their order on the page.
-enum Channel : int { kChannelRed = 0, kChannelGreen = 1, kChannelBlue = 2 };
-
 // What tells one page's block of three sliders from another's.
 struct SliderSet {
     QString suffix;  // "" on the disc page, "E2" on page "Ecran2"...
     int minimum = 1;
     int maximum = 255;
     int start = 255;
-    std::array<TColor, 3> colours = {clRed, clLime, clBlue};
+    std::array<TColor, 3> colours = kLights;
     QString couplingName;  // the "Coupler RVB" box; empty where there is none
     bool lowered = false;  // the paint page puts the block lower and shorter
 };

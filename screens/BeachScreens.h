@@ -1,5 +1,6 @@
 #pragma once
 #include "Canvas.h"
+#include "ColourRules.h"
 #include "SliderBlock.h"
 
 #include <span>
@@ -37,7 +38,7 @@ inline TColor amountsOf(const TSliderBlock& sliders, unsigned followed)
     TColor amounts = 0;
     for (int channel = 0; channel < 3; ++channel)
         if (followed & (1u << channel))
-            amounts += TColor(sliders.position(channel)) << (8 * channel);
+            amounts += inChannel(channel, sliders.position(channel));
     return amounts;
 }
 

@@ -19,17 +19,11 @@ constexpr int kVert = 3;
 // The four-headed arrow shown over a disc.
 constexpr int kCursorDeplacer = 6;
 
-// Each disc lights one byte of the colour, so XOR mixes keep the channels apart.
-TColor discColour(int channel, int position)
-{
-    return TColor(position) << (8 * channel);
-}
-
 }  // namespace
 
 TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
     : MPAddSous(new TMyPanel(drawingPage)), Panel1(new QWidget(sidePage)),
-      Sliders(Panel1, SliderSet{QString(), 1, 255, 255, {clRed, clLime, clBlue}, QStringLiteral("CBRVBCouples")}),
+      Sliders(Panel1, SliderSet{QString(), 1, 255, 255, kLights, QStringLiteral("CBRVBCouples")}),
       m_context(std::move(context))
 {
     MPAddSous->setObjectName(QStringLiteral("MPAddSous"));
@@ -110,7 +104,7 @@ void TDiscScreen::MPAddSousPaint()
         // its slider's position, whatever it was drawn with before.
         d.drawnPosition = Sliders.position(d.channel);
         CentreCourant = d.centre;
-        MPAddSous->canvas().brush.setColor(discColour(d.channel, d.drawnPosition));
+        MPAddSous->canvas().brush.setColor(inChannel(d.channel, d.drawnPosition));
         drawDiscAtCentreCourant();
     }
 }
@@ -166,7 +160,7 @@ void TDiscScreen::MPAddSousMouseMove(const TMouse& m)
     // CentreCourant and the brush.
     const Disc d = disc(NumDisque);
     useXorPen();
-    MPAddSous->canvas().brush.setColor(discColour(d.channel, d.drawnPosition));
+    MPAddSous->canvas().brush.setColor(inChannel(d.channel, d.drawnPosition));
     CentreCourant = d.centre;
     drawDiscAtCentreCourant();
     CentreCourant = {m.x - Decalage.x, m.y - Decalage.y};
@@ -201,10 +195,10 @@ void TDiscScreen::SBRChange(QScrollBar* sender)
     useXorPen();
     Brush& brush = MPAddSous->canvas().brush;
     CentreCourant = d.centre;
-    brush.setColor(discColour(channel, d.drawnPosition));
+    brush.setColor(inChannel(channel, d.drawnPosition));
     drawDiscAtCentreCourant();
     d.drawnPosition = position;
-    brush.setColor(discColour(channel, position));
+    brush.setColor(inChannel(channel, position));
     drawDiscAtCentreCourant();
     MPAddSous->flush();
 }

@@ -1,6 +1,7 @@
 #include "TLuminoScreen.h"
 
 #include "ColourRules.h"
+#include "Rounding.h"
 #include "SidePage.h"
 
 #include <cmath>
@@ -17,13 +18,6 @@ constexpr int kSlotHeight = 8;
 int rowPitch(int r)
 {
     return int(roundHalfEven(r * std::sqrt(3.0L) - 1));
-}
-
-// The percentage under the red and blue sliders: 0 at position 16, where a
-// phosphor starts to glow, 100 at 255, negative below 16.
-int pourcentageLumino(int position)
-{
-    return int(roundHalfEven((position - 16) * 100 / 239.0L));
 }
 
 int twoThirdsOf(int h)
@@ -78,7 +72,7 @@ void walkPhosphors(int w, int h, Dot&& dot, Band&& band, Slot&& slot)
 
 TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage)
     : MPLumino(new TMyPanel(drawingPage)),
-      Sliders(sidePage, SliderSet{QStringLiteral("E3"), 1, 255, 255, {clRed, clLime, clBlue}, QStringLiteral("CBRVBE3")})
+      Sliders(sidePage, SliderSet{QStringLiteral("E3"), 1, 255, 255, kLights, QStringLiteral("CBRVBE3")})
 {
     MPLumino->setObjectName(QStringLiteral("MPLumino"));
     MPLumino->setGeometry(32, 48, 217, 177);
@@ -103,7 +97,8 @@ void TLuminoScreen::drawPhosphors(int onlyChannel)
 {
     Canvas& canvas = MPLumino->canvas();
     const std::array<int, 3> p = positions();
-    const std::array<TColor, 3> colours = {rgb(p[0], 0, 0), rgb(0, p[1], 0), rgb(0, 0, p[2])};
+    const std::array<TColor, 3> colours = {inChannel(kChannelRed, p[0]), inChannel(kChannelGreen, p[1]),
+                                          inChannel(kChannelBlue, p[2])};
     const auto phosphor = [&](auto shape) {
         return [&, shape](int channel, int left, int top, int right, int bottom) {
             if (onlyChannel != kEveryColour && channel != onlyChannel)
@@ -133,7 +128,7 @@ void TLuminoScreen::SBRE3Change(QScrollBar* sender)
     if (channel < 0)
         return;
     const int position = sender->value();
-    Sliders.showPercent(channel, channel == kChannelGreen ? percentOf(position) : pourcentageLumino(position));
+    Sliders.showPercent(channel, channel == kChannelGreen ? percentOf(position) : phosphorPercentOf(position));
     drawPhosphors(channel);
     MPLumino->flush();
 }

@@ -2,12 +2,12 @@
 
 #include "ColourRules.h"
 #include "Handler.h"
+#include "Rounding.h"
 #include "TGauge.h"
 #include "TSlider.h"
 
 #include <QLocale>
 
-#include <cmath>
 #include <span>
 
 namespace prismela {
@@ -16,18 +16,7 @@ namespace {
 
 using Cellule = std::array<Point, 4>;
 
-constexpr int NbNiveaux = TNuancierScreen::NbNiveaux;
 constexpr int CellulesParSecteur = NbNiveaux * NbNiveaux;
-// The levels step down from 255 and stop at 3, not 0.
-constexpr int PasDeNiveau = 256 / (NbNiveaux - 1);
-
-// The pupil's gamma reshapes the levels; 0 stays 0 and 255 stays 255.
-int CorrigeGamma(int v, double gamma)
-{
-    if (v == 0)
-        return 0;
-    return int(roundHalfEven(255.0 * std::exp(std::log(v / 255.0) / gamma)));
-}
 
 // Along a direction the first step is half the later ones, so that the cells
 // of index 0 show only their half along the sector's edge.
@@ -177,19 +166,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
 
 void TNuancierScreen::CalculeNuancier()
 {
-    const double g = gamma();
-    std::array<int, NbNiveaux> niveaux{};
-    for (int n = 0; n < NbNiveaux; ++n)
-        niveaux[std::size_t(n)] = CorrigeGamma(255 - PasDeNiveau * n, g);
-    const int plein = CorrigeGamma(255, g);
-
-    // One primary stays full in each family; the outer index sets one of the
-    // others and the inner index the last.
-    std::size_t k = 0;
-    for (int famille = 1; famille <= 3; ++famille)
-        for (int i : niveaux)
-            for (int j : niveaux)
-                TableNuancier[k++] = famille == 1 ? rgb(i, j, plein) : famille == 2 ? rgb(plein, j, i) : rgb(j, plein, i);
+    TableNuancier = chartTable(gamma());
 }
 
 void TNuancierScreen::InitNuancier()

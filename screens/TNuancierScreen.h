@@ -1,4 +1,5 @@
 #pragma once
+#include "ColourChart.h"
 #include "ScreenContext.h"
 #include "TImage.h"
 #include "TShape.h"
@@ -28,7 +29,7 @@ public:
 
     // The colour last selected: white until the first selection, never black.
     TColor couleurChoisie() const { return SCselected->BrushColor(); }
-    double gamma() const { return SbGamma->value() * 0.01; }
+    double gamma() const { return gammaOfPosition(SbGamma->value()); }
     // The gamma as its label writes it, with the system's decimal separator.
     QString gammaText() const;
 
@@ -47,8 +48,7 @@ public:
     QLabel* Label2 = nullptr;
     TShape* SCselected = nullptr;
 
-    static constexpr int NbNiveaux = 10;
-    std::array<TColor, 3 * NbNiveaux * NbNiveaux> TableNuancier{};  // entry k at index k - 1
+    ChartTable TableNuancier{};
 };
 
 }  // namespace prismela

@@ -69,7 +69,7 @@ bool estMonochrome(const QString& path)
 
 TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
     : ImageAPeindre(new TImage(drawingPage)),
-      Sliders(sidePage, SliderSet{QStringLiteral("E6"), 1, 254, 254, {clRed, clLime, clBlue}, QString(), true}),
+      Sliders(sidePage, SliderSet{QStringLiteral("E6"), 1, 254, 254, kLights, QString(), true}),
       m_context(std::move(context))
 {
     ImageAPeindre->setObjectName(QStringLiteral("ImageAPeindre"));
@@ -154,8 +154,10 @@ void TPeindreScreen::SetSystemeIndex(int index)
 
 TColor TPeindreScreen::melangeCourant() const
 {
-    const TColor lumiere = rgb(Sliders.position(0), Sliders.position(1), Sliders.position(2));
-    return SystemeIndex() == 1 ? clWhite - lumiere : lumiere;
+    const int p0 = Sliders.position(kChannelRed);
+    const int p1 = Sliders.position(kChannelGreen);
+    const int p2 = Sliders.position(kChannelBlue);
+    return SystemeIndex() == 1 ? lightFromInk(p0, p1, p2) : rgb(p0, p1, p2);
 }
 
 TColor TPeindreScreen::couleurDuPotCourant()
@@ -277,8 +279,7 @@ void TPeindreScreen::SBRE6Change(QScrollBar* sender)
 void TPeindreScreen::RGSystemeClick()
 {
     const bool encres = SystemeIndex() == 1;
-    Sliders.setShapeColours(encres ? std::array<TColor, 3>{clAqua, clFuchsia, clYellow}
-                                   : std::array<TColor, 3>{clRed, clLime, clBlue});
+    Sliders.setShapeColours(encres ? kInks : kLights);
     Sliders.setNames(encres ? inkNames() : lightNames());
     MiseAJourCurseursImageAPeindre(couleurDuPotCourant());
 }

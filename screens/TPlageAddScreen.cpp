@@ -33,7 +33,7 @@ constexpr FillGroup kGroups[] = {
 
 TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const QScrollBar* allGroups)
     : MPPlageAdd(new TMyPanel(drawingPage)),
-      Sliders(sidePage, SliderSet{QStringLiteral("E2"), 1, 255, 255, {clRed, clLime, clBlue}, QStringLiteral("CBRVBE2")}),
+      Sliders(sidePage, SliderSet{QStringLiteral("E2"), 1, 255, 255, kLights, QStringLiteral("CBRVBE2")}),
       m_unSB(allGroups)
 {
     MPPlageAdd->setObjectName(QStringLiteral("MPPlageAdd"));

@@ -39,7 +39,7 @@ constexpr FillGroup kGroups[] = {
 
 TPlageSousScreen::TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage)
     : MPPlageSous(new TMyPanel(drawingPage)),
-      Sliders(sidePage, SliderSet{QStringLiteral("E5"), 1, 254, 254, {clAqua, clFuchsia, clYellow}, QStringLiteral("CBRVBE5")})
+      Sliders(sidePage, SliderSet{QStringLiteral("E5"), 1, 254, 254, kInks, QStringLiteral("CBRVBE5")})
 {
     MPPlageSous->setObjectName(QStringLiteral("MPPlageSous"));
     MPPlageSous->setGeometry(0, 0, 480, 385);

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "Centring.h"
+#include "ColourRules.h"
 #include "CursorTable.h"
 #include "Faces.h"
 #include "Handler.h"
@@ -33,9 +34,6 @@ namespace {
 constexpr QRect kToolbar(0, 0, 632, 68);
 constexpr QRect kDrawingArea(0, 68, 480, 385);
 constexpr QRect kSideArea(480, 68, 152, 385);
-
-constexpr std::array<TColor, 3> kLights = {clRed, clLime, clBlue};
-constexpr std::array<TColor, 3> kInks = {clAqua, clFuchsia, clYellow};
 
 // Makes a panel cover the whole of its page, whatever its design size.
 void fillPage(QWidget* panel)

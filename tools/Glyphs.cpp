@@ -3,6 +3,7 @@
 // zoomed window shows them as sharp as at their own size. The glyphs are
 // painted antialiased; the cursors are monochrome, every pixel black, white
 // or transparent.
+#include "ColourRules.h"
 #include "Pictures.h"
 
 #include <QImage>
@@ -72,32 +73,19 @@ DiscLayout discsIn(const QRectF& area)
     return {c + QPointF(-d * 0.87, -d * 0.5), c + QPointF(d * 0.87, -d * 0.5), c + QPointF(0, d), r};
 }
 
-// Light adds up: red and green make yellow where they overlap, all three white.
-void lightDiscs(QPainter& p, const QRectF& area)
+// The disc screen's three discs in its sliders' colours. Lights add up (red
+// and green make yellow where they overlap, all three white); inks take away
+// (cyan over magenta leaves blue, all three black).
+void discs(QPainter& p, const QRectF& area, const std::array<TColor, 3>& colours, QPainter::CompositionMode mix)
 {
     const DiscLayout d = discsIn(area);
+    const std::array<QPointF, 3> centres = {d.first, d.second, d.third};
     p.setPen(Qt::NoPen);
-    p.setCompositionMode(QPainter::CompositionMode_Plus);
-    const std::array<std::pair<QPointF, QColor>, 3> discs = {
-        {{d.first, QColor(255, 0, 0)}, {d.second, QColor(0, 255, 0)}, {d.third, QColor(0, 0, 255)}}};
-    for (const auto& [centre, colour] : discs) {
-        p.setBrush(colour);
-        p.drawEllipse(centre, d.radius, d.radius);
-    }
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-// Inks take away: cyan over magenta leaves blue, all three black.
-void inkDiscs(QPainter& p, const QRectF& area)
-{
-    const DiscLayout d = discsIn(area);
-    p.setPen(Qt::NoPen);
-    p.setCompositionMode(QPainter::CompositionMode_Multiply);
-    const std::array<std::pair<QPointF, QColor>, 3> discs = {
-        {{d.first, QColor(0, 255, 255)}, {d.second, QColor(255, 0, 255)}, {d.third, QColor(255, 255, 0)}}};
-    for (const auto& [centre, colour] : discs) {
-        p.setBrush(colour);
-        p.drawEllipse(centre, d.radius, d.radius);
+    p.setCompositionMode(mix);
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const TColor c = colours[i];
+        p.setBrush(QColor(redOf(c), greenOf(c), blueOf(c)));
+        p.drawEllipse(centres[i], d.radius, d.radius);
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -108,7 +96,7 @@ QImage additif(int size, int scale)
     Smooth p(&image);
     const QRectF r(0, 0, size, size);
     tile(p, r, Qt::black, QColor(40, 40, 40));
-    lightDiscs(p, r.adjusted(2, 2, -2, -2));
+    discs(p, r.adjusted(2, 2, -2, -2), kLights, QPainter::CompositionMode_Plus);
     return image;
 }
 
@@ -127,7 +115,7 @@ QImage soustractif(int scale)
     Smooth p(&image);
     const QRectF r(0, 0, kGlyph, kGlyph);
     tile(p, r, Qt::white, QColor(150, 150, 150));
-    inkDiscs(p, r.adjusted(2, 2, -2, -2));
+    discs(p, r.adjusted(2, 2, -2, -2), kInks, QPainter::CompositionMode_Multiply);
     return image;
 }
 
