@@ -164,9 +164,8 @@ void ensureApplication()
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The texts, faces and translations the program starts with, so that
+        // The faces and translations the program starts with, so that
         // labels and memos cost here what they cost there.
-        InitialiserUnites();
         prepareApplication(*new QApplication(argc, argv));
     }
 }

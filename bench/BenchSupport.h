@@ -1,6 +1,9 @@
 #pragma once
 // What every benchmark of the program shares: the Qt application they run
-// in, the size of a drawing panel, and the count of heap allocations.
+// in, the services its windows are built with, the size of a drawing panel,
+// and the count of heap allocations.
+#include "Services.h"
+
 #include <benchmark/benchmark.h>
 
 namespace prismela::bench {
@@ -11,6 +14,13 @@ constexpr int kPanelHeight = 385;
 
 // The offscreen application, created on first use and kept for the run.
 void ensureApplication();
+
+// The program's own services, kept for the run.
+inline Services programServices()
+{
+    static PlatformServices platform;
+    return platform.services();
+}
 
 // A first base of a fixture, so that the application exists before its widgets.
 struct WithApplication {

@@ -15,7 +15,8 @@ struct PaintBench : WithApplication {
     }
     QWidget drawingPage;
     QWidget sidePage;
-    TPeindreScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return int(ecPeindre); }, [] { return clWhite; }}};
+    TPeindreScreen screen{&drawingPage, &sidePage,
+                          ScreenContext{[] { return int(ecPeindre); }, [] { return clWhite; }, programServices()}};
 };
 
 }  // namespace prismela::bench

@@ -7,34 +7,52 @@
 #include "StartUp.h"
 #include "TForm1.h"
 #include "TFrmSplash.h"
-#include "TickSource.h"
+
+#include <QPointer>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 using namespace prismela;
+
+namespace {
+
+// Reads the banner's whole wait as passed once the banner has been painted.
+class BannerPaintedTicks final : public TickSource {
+public:
+    std::uint32_t GetTickCount() override
+    {
+        if (!FrmSplash)
+            return 0;
+        if (!m_bannerWatch) {
+            // Goes with the banner, which it must not outlive.
+            m_bannerWatch = new bench::PaintWatch(*FrmSplash);
+            m_bannerWatch->setParent(FrmSplash);
+        }
+        return m_bannerWatch->painted() ? kBannerTicks : 0;
+    }
+
+private:
+    QPointer<bench::PaintWatch> m_bannerWatch;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     const bool kinds = argc > 1 && std::strcmp(argv[1], "--kinds") == 0;
-    InitialiserUnites();
-    TApplication app(argc, argv);
+    PlatformServices platform;
+    const Services real = platform.services();
+    BannerPaintedTicks bannerTicks;
+    const Services services{real.messages, real.errors, real.files, bannerTicks, real.cursors};
+    TApplication app(argc, argv, services.errors);
     prepareApplication(app);
     if (kinds) {
-        const TForm1 form;
+        const TForm1 form(services);
         std::printf("%s\n", qPrintable(bench::qtKinds(form)));
         return 0;
     }
-    std::unique_ptr<bench::PaintWatch> bannerWatch;
-    setTickSource([&bannerWatch]() -> std::uint32_t {
-        if (!FrmSplash)
-            return 0;
-        if (!bannerWatch)
-            bannerWatch = std::make_unique<bench::PaintWatch>(*FrmSplash);
-        return bannerWatch->painted() ? kBannerTicks : 0;
-    });
-    StartUp startUp;
+    StartUp startUp(services);
     startUp.bannerPass = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
     return startUp.run();
 }

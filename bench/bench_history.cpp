@@ -94,7 +94,7 @@ void BM_AboutBoxRoundTripMemory(benchmark::State& state)
 {
     ensureApplication();
     for (auto _ : state) {
-        TForm1 form;
+        TForm1 form(programServices());
         form.show();
         QToolButton* const screens[] = {form.SBAdditif,   form.SBPlageAdd, form.SBLumino,  form.SBSoustractif,
                                         form.SBPlageSous, form.SBPeindre,  form.SBNuancier};

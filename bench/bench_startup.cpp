@@ -16,7 +16,7 @@ namespace {
 int mainWindowWidgets()
 {
     static const int count = [] {
-        const TForm1 form;
+        const TForm1 form(programServices());
         return int(form.findChildren<QWidget*>().size());
     }();
     return count;
@@ -51,7 +51,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
 {
     ensureApplication();
     timeToFirstPaint(
-        state, [] { return std::make_unique<TForm1>(); },
+        state, [] { return std::make_unique<TForm1>(programServices()); },
         [](TForm1& form) -> QWidget& { return *form.Disques->MPAddSous; });
     state.counters["widgets"] = mainWindowWidgets();
 }
@@ -62,7 +62,7 @@ BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 void BM_StartUpQtReplica(benchmark::State& state)
 {
     ensureApplication();
-    TForm1 model;
+    TForm1 model(programServices());
     if (!showUntilPainted(model, *model.Disques->MPAddSous)) {
         state.SkipWithError("the main window was never painted");
         return;

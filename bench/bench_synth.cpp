@@ -19,7 +19,7 @@ struct DiscBench : WithApplication {
     }
     QWidget drawingPage;
     QWidget sidePage;
-    TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return int(ecAdditif); }, {}}};
+    TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return int(ecAdditif); }, {}, programServices()}};
 };
 
 struct LuminoBench : WithApplication {

@@ -2,6 +2,7 @@
 // server, from the event to the pixels flushed, against a shown widget that
 // repaints a whole panel's image. Run on the xcb platform (bench/report
 // starts an Xvfb); QT_SCALE_FACTOR zooms the program and the floor alike.
+#include "BenchSupport.h"
 #include "Regions.h"
 #include "StartUp.h"
 #include "TDiscScreen.h"
@@ -75,7 +76,7 @@ private:
 TForm1& mainWindow()
 {
     static TForm1* form = [] {
-        auto* f = new TForm1;
+        auto* f = new TForm1(bench::programServices());
         f->show();
         showPixels();
         return f;
@@ -290,7 +291,7 @@ BENCHMARK(BM_VisibleSidePageRepaint)->DenseRange(0, kScreens - 1);
 TForm1& hiddenMainWindow()
 {
     static TForm1* hidden = [] {
-        auto* f = new TForm1;
+        auto* f = new TForm1(bench::programServices());
         const TForm1& shown = mainWindow();
         // Never shown, it is never laid out: its surfaces take the shown one's sizes.
         const std::pair<QWidget*, QWidget*> surfaces[] = {
@@ -330,7 +331,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    InitialiserUnites();
     QApplication app(argc, argv);
     if (!app.nativeInterface<QNativeInterface::QX11Application>()) {
         std::fputs("prismela_visible_bench: needs an X server (the xcb platform)\n", stderr);

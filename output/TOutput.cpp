@@ -1,7 +1,6 @@
 #include "TOutput.h"
 
 #include "CupsQueue.h"
-#include "FileDialog.h"
 #include "Messages.h"
 #include "PngSave.h"
 #include "PrintLayout.h"
@@ -50,9 +49,10 @@ EPlatformError cannotPrintOn(const QString& shownName)
 
 }  // namespace
 
-TOutput::TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant)
+TOutput::TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant, Services services)
     : m_surfaces(surfaces),
       m_ecranCourant(std::move(ecranCourant)),
+      m_services(services),
       m_writeClipboard([](const QImage& copy) { QGuiApplication::clipboard()->setImage(copy); })
 {
 }
@@ -126,20 +126,20 @@ void TOutput::SBClipBoardClick()
     // Qt does not say when the clipboard would not take the picture: it is read back.
     if (QGuiApplication::clipboard()->image() != copy)
         throw EPlatformError(QStringLiteral("Impossible de placer l'image de l'écran en cours dans le presse-papiers"));
-    ShowMessage(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
+    m_services.messages.show(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
 }
 
 void TOutput::EnregistrerDessin()
 {
     const QString proposed =
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/coloriage.png");
-    const QString path = FileDialog::getSaveFileName(m_surfaces.ImageAPeindre->window(), proposed,
-                                                     QStringLiteral("Images PNG (*.png)"));
+    const QString path = m_services.files.getSaveFileName(m_surfaces.ImageAPeindre->window(), proposed,
+                                                          QStringLiteral("Images PNG (*.png)"));
     if (path.isEmpty())
         return;
     // The surface's own pixels: the same whatever the zoom of the window.
     if (const QString failure = enregistrePng(capturePourImpression(m_surfaces, ecPeindre), path); !failure.isEmpty())
-        ShowMessage(failure);
+        m_services.messages.show(failure);
 }
 
 }  // namespace prismela

@@ -1,6 +1,7 @@
 #pragma once
 #include "ImprimeBitmap.h"
 #include "Printer.h"
+#include "Services.h"
 #include "TImage.h"
 #include "TMyPanel.h"
 
@@ -29,7 +30,7 @@ struct ScreenSurfaces {
 // Printing the current screen and copying it to the clipboard.
 class TOutput {
 public:
-    TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant);
+    TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant, Services services);
     ~TOutput();
 
     // Raises EPlatformError when the printer cannot take the document.
@@ -59,6 +60,7 @@ private:
 
     ScreenSurfaces m_surfaces;
     std::function<int()> m_ecranCourant;
+    Services m_services;
     PrintDialog m_printDialog;
     PageDrawing m_drawPage = ImprimeBitmap;
     ClipboardWriter m_writeClipboard;

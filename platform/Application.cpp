@@ -4,7 +4,7 @@
 
 namespace prismela {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv, ErrorBox& errors) : QApplication(argc, argv), m_errors(errors) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -14,9 +14,19 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         qWarning("An error crossed Qt's event delivery: %s", error.what());
-        ShowError(error);
+        m_errors.show(messageOf(error));
     }
     return false;
+}
+
+void TApplication::showError(const std::exception& error)
+{
+    // Only a widget tested alone runs under Qt's plain application, where an
+    // error is the test's own fault: it stops there, loudly.
+    auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance());
+    if (!application)
+        qFatal("An error reached a handler with no error box: %s", error.what());
+    application->m_errors.show(messageOf(error));
 }
 
 }  // namespace prismela

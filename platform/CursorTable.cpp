@@ -1,38 +1,21 @@
 #include "CursorTable.h"
 
-#include <map>
+namespace prismela {
 
-namespace prismela::CursorTable {
-
-namespace {
-
-std::map<int, QCursor>& table()
+void CursorTable::install(int number, const QCursor& cursor)
 {
-    static std::map<int, QCursor> t;
-    return t;
+    m_cursors[number] = cursor;
 }
 
-}  // namespace
-
-void install(int number, const QCursor& c)
+bool CursorTable::has(int number) const
 {
-    table()[number] = c;
+    return number == 0 || m_cursors.count(number) != 0;
 }
 
-bool has(int number)
+QCursor CursorTable::cursor(int number) const
 {
-    return number == 0 || table().count(number) != 0;
+    const auto it = m_cursors.find(number);
+    return it == m_cursors.end() ? QCursor(Qt::ArrowCursor) : it->second;
 }
 
-QCursor cursor(int number)
-{
-    const auto it = table().find(number);
-    return it == table().end() ? QCursor(Qt::ArrowCursor) : it->second;
-}
-
-void clear()
-{
-    table().clear();
-}
-
-}  // namespace prismela::CursorTable
+}  // namespace prismela

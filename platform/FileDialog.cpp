@@ -8,25 +8,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-namespace prismela::FileDialog {
+namespace prismela {
 
 namespace {
 
-OpenFileAnswer& openFileAnswer()
-{
-    static OpenFileAnswer answer;
-    return answer;
-}
-
-SaveFileAnswer& saveFileAnswer()
-{
-    static SaveFileAnswer answer;
-    return answer;
-}
-
 QString run(QFileDialog& dialog)
 {
-    prepare(dialog);
+    QtFileDialog::prepare(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -34,7 +22,7 @@ QString run(QFileDialog& dialog)
 
 }  // namespace
 
-void prepare(QFileDialog& dialog)
+void QtFileDialog::prepare(QFileDialog& dialog)
 {
     // Read-only takes renaming and deleting away, but leaves the new folder
     // of the button and of the context menu, which shows only with the button.
@@ -45,19 +33,15 @@ void prepare(QFileDialog& dialog)
         newFolder->setEnabled(false);
 }
 
-QString getOpenFileName(QWidget* parent, const QString& directory, const QString& filter)
+QString QtFileDialog::getOpenFileName(QWidget* parent, const QString& directory, const QString& filter)
 {
-    if (openFileAnswer())
-        return openFileAnswer()(directory, filter);
     QFileDialog dialog(parent, QString(), directory, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return run(dialog);
 }
 
-QString getSaveFileName(QWidget* parent, const QString& proposed, const QString& filter)
+QString QtFileDialog::getSaveFileName(QWidget* parent, const QString& proposed, const QString& filter)
 {
-    if (saveFileAnswer())
-        return saveFileAnswer()(proposed, filter);
     QFileDialog dialog(parent, QString(), proposed, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -65,17 +49,7 @@ QString getSaveFileName(QWidget* parent, const QString& proposed, const QString&
     return run(dialog);
 }
 
-void setOpenFileAnswer(OpenFileAnswer answer)
-{
-    openFileAnswer() = std::move(answer);
-}
-
-void setSaveFileAnswer(SaveFileAnswer answer)
-{
-    saveFileAnswer() = std::move(answer);
-}
-
-void keepNoState(QCoreApplication& app)
+void QtFileDialog::keepNoState(QCoreApplication& app)
 {
     auto* folder = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/prismela-XXXXXX"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
@@ -83,4 +57,4 @@ void keepNoState(QCoreApplication& app)
     QObject::connect(&app, &QObject::destroyed, [folder] { delete folder; });
 }
 
-}  // namespace prismela::FileDialog
+}  // namespace prismela

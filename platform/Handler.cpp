@@ -1,6 +1,6 @@
 #include "Handler.h"
 
-#include "Messages.h"
+#include "Application.h"
 
 namespace prismela {
 
@@ -10,7 +10,7 @@ bool runHandler(const std::function<void()>& body)
         body();
         return true;
     } catch (const std::exception& error) {
-        ShowError(error);
+        TApplication::showError(error);
         return false;
     }
 }

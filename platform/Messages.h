@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-#include <functional>
 #include <stdexcept>
 
 namespace prismela {
@@ -18,21 +17,41 @@ private:
     QString m_message;
 };
 
-// The application's title: it labels the message boxes once start-up has set
-// it. Kept apart from Qt's display name, which Qt would add to every caption.
-QString ApplicationTitle();
-void SetApplicationTitle(const QString& title);
+// What the error box says of an error: a platform error's French message as
+// it was written, any other error's own words.
+QString messageOf(const std::exception& error);
 
-// The plain message box with one OK button.
-void ShowMessage(const QString& text);
+// The plain message box with one OK button. It carries the application's
+// title, which start-up sets: a box shown before is untitled. Kept apart from
+// Qt's display name, which Qt would add to every caption.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void show(const QString& text) = 0;
+
+    void setTitle(const QString& title) { m_title = title; }
+    const QString& title() const { return m_title; }
+
+private:
+    QString m_title;
+};
+
 // The application's standard error box, titled with the program's name.
-void ShowError(const QString& text);
-// The same box with an error's message.
-void ShowError(const std::exception& error);
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    virtual void show(const QString& text) = 0;
+};
 
-// Where messages go instead of a modal box: tests record them.
-using MessageSink = std::function<void(const QString&)>;
-void setMessageSink(MessageSink sink);
-void setErrorSink(MessageSink sink);
+// Both boxes as Qt's modal message boxes.
+class QtMessageBox final : public MessageBox {
+public:
+    void show(const QString& text) override;
+};
+
+class QtErrorBox final : public ErrorBox {
+public:
+    void show(const QString& text) override;
+};
 
 }  // namespace prismela

@@ -1,16 +1,21 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 namespace prismela {
 
 // Milliseconds since some fixed moment, on 32 bits: the counter wraps after
 // some 49 days, so elapsed times are taken as unsigned differences.
-using TickSource = std::function<std::uint32_t()>;
+class TickSource {
+public:
+    virtual ~TickSource() = default;
+    virtual std::uint32_t GetTickCount() = 0;
+};
 
-std::uint32_t GetTickCount();
-// Tests start the counter where they like, just below the wrap for instance.
-void setTickSource(TickSource source);
+// The system's monotonic clock.
+class SteadyTicks final : public TickSource {
+public:
+    std::uint32_t GetTickCount() override;
+};
 
 constexpr std::uint32_t elapsedTicks(std::uint32_t start, std::uint32_t now) { return now - start; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "Colour.h"
+#include "Services.h"
 
 #include <functional>
 
@@ -20,6 +21,7 @@ enum EcranCode : int {
 struct ScreenContext {
     std::function<int()> ecranCourant;        // the screen shown now
     std::function<TColor()> couleurNuancier;  // the colour chosen on the chart
+    Services services;                        // boxes, dialogs, cursors
 };
 
 }  // namespace prismela

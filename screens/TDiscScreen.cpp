@@ -1,7 +1,6 @@
 #include "TDiscScreen.h"
 
 #include "ColourRules.h"
-#include "CursorTable.h"
 #include "SidePage.h"
 
 #include <QVBoxLayout>
@@ -147,7 +146,7 @@ void TDiscScreen::showCursor(int number)
     if (number == m_cursorNumber)
         return;
     m_cursorNumber = number;
-    MPAddSous->setCursor(CursorTable::cursor(number));
+    MPAddSous->setCursor(m_context.services.cursors.cursor(number));
 }
 
 void TDiscScreen::MPAddSousMouseMove(const TMouse& m)

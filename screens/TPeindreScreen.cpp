@@ -2,8 +2,6 @@
 
 #include "Accessible.h"
 #include "ColourRules.h"
-#include "CursorTable.h"
-#include "FileDialog.h"
 #include "Handler.h"
 #include "Messages.h"
 #include "PngDrawing.h"
@@ -267,7 +265,7 @@ void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
 
 void TPeindreScreen::ImageAPeindreMouseMove(const TMouse& m)
 {
-    ImageAPeindre->setCursor(CursorTable::cursor(m.y <= BasDuCurseurPinceau ? CurseurPinceau : 0));
+    ImageAPeindre->setCursor(m_context.services.cursors.cursor(m.y <= BasDuCurseurPinceau ? CurseurPinceau : 0));
 }
 
 void TPeindreScreen::SBRE6Change(QScrollBar* sender)
@@ -293,8 +291,8 @@ void TPeindreScreen::BtnImporterClick()
 
 void TPeindreScreen::BtnChargerClick()
 {
-    const QString chemin =
-        FileDialog::getOpenFileName(ImageAPeindre->window(), QCoreApplication::applicationDirPath(), FiltresOuverture);
+    const QString chemin = m_context.services.files.getOpenFileName(
+        ImageAPeindre->window(), QCoreApplication::applicationDirPath(), FiltresOuverture);
     if (chemin.isEmpty())
         return;
     if (hasPngSignature(chemin)) {
@@ -302,7 +300,7 @@ void TPeindreScreen::BtnChargerClick()
         return;
     }
     if (!estMonochrome(chemin)) {
-        ShowMessage(QStringLiteral("Image NB s'il vous plait..."));
+        m_context.services.messages.show(QStringLiteral("Image NB s'il vous plait..."));
         return;
     }
     chargeDessin(chemin, [this] { InitImageAPeindre(); });
@@ -312,7 +310,7 @@ void TPeindreScreen::chargePng(const QString& chemin)
 {
     const std::optional<QByteArray> bitmap = pngAsMonochromeBitmap(chemin);
     if (!bitmap) {
-        ShowMessage(QStringLiteral("Image NB s'il vous plait..."));
+        m_context.services.messages.show(QStringLiteral("Image NB s'il vous plait..."));
         return;
     }
     const BitmapFile dessin = BitmapFile::fromBytes(*bitmap, chemin);

@@ -3,7 +3,6 @@
 #include "Accessible.h"
 #include "Faces.h"
 #include "FileDialog.h"
-#include "Messages.h"
 #include "ProgramLook.h"
 #include "QtFrenchAndFaces.h"
 #include "Resources.h"
@@ -12,8 +11,6 @@
 #include "TFrmPatience.h"
 #include "TFrmSplash.h"
 #include "TOutput.h"
-#include "TickSource.h"
-#include "UChaines.h"
 #include "X11Notice.h"
 
 #include <QApplication>
@@ -34,11 +31,11 @@ int primaryScreenDepth()
 }
 
 // Qt cannot paint on an X screen below 16 bits, so the refusal is drawn by X.
-void showRefusal(const QString& text)
+void showRefusal(MessageBox& messages, const QString& text)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && showX11Notice(ApplicationTitle(), text))
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && showX11Notice(messages.title(), text))
         return;
-    ShowMessage(text);
+    messages.show(text);
 }
 
 // Lets the banner repaint without holding a core at full load.
@@ -49,12 +46,6 @@ void pumpEvents()
 }
 
 }  // namespace
-
-void InitialiserUnites()
-{
-    InitialiserChaines();
-    TitreFenetre = QStringLiteral("Prismela");
-}
 
 int effectiveDepth(int bitsPerPixel)
 {
@@ -71,16 +62,16 @@ QString refusalText()
     return QStringLiteral("Ce programme nécessite un mode couleurs 16 bits au minimun.");
 }
 
-void waitBanner(std::uint32_t start, const std::function<void()>& pass)
+void waitBanner(TickSource& ticks, std::uint32_t start, const std::function<void()>& pass)
 {
-    while (elapsedTicks(start, GetTickCount()) < kBannerTicks)
+    while (elapsedTicks(start, ticks.GetTickCount()) < kBannerTicks)
         pass();
 }
 
 void prepareApplication(QApplication& app)
 {
     installQtFrenchAndFaces(app);
-    FileDialog::keepNoState(app);
+    QtFileDialog::keepNoState(app);
     // Every window and dialog speaks in the forms' face, and no other face is
     // loaded for the text documents that Qt makes before a widget sets its own.
     QApplication::setFont(formFace());
@@ -89,9 +80,10 @@ void prepareApplication(QApplication& app)
     installAccessibleVoices();
 }
 
-StartUp::StartUp()
-    : displayDepth(primaryScreenDepth), refuse(showRefusal), bannerPass(pumpEvents),
-      messageLoop([] { return QApplication::exec(); })
+StartUp::StartUp(Services services)
+    : displayDepth(primaryScreenDepth),
+      refuse([&messages = services.messages](const QString& text) { showRefusal(messages, text); }),
+      bannerPass(pumpEvents), messageLoop([] { return QApplication::exec(); }), m_services(services)
 {
 }
 
@@ -101,12 +93,12 @@ int StartUp::run()
         refuse(refusalText());
         return 0;
     }
-    const std::uint32_t start = GetTickCount();
+    const std::uint32_t start = m_services.ticks.GetTickCount();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SetApplicationTitle(QStringLiteral("Prismela"));
+    m_services.messages.setTitle(QStringLiteral("Prismela"));
 
     // Every form lives until the loop returns; the globals are emptied with them.
-    std::unique_ptr<TForm1> form1(Form1 = new TForm1);
+    std::unique_ptr<TForm1> form1(Form1 = new TForm1(m_services));
     std::unique_ptr<TFrmPatience> patience(FrmPatience = new TFrmPatience);
     std::unique_ptr<TFrmImprime> imprime(FrmImprime = new TFrmImprime);
     const auto forgetForms = qScopeGuard([] {
@@ -135,7 +127,7 @@ void StartUp::showBanner(std::uint32_t start)
     FrmSplash->show();
     FrmSplash->grabMouse();
     FrmSplash->repaint();
-    waitBanner(start, bannerPass);
+    waitBanner(m_services.ticks, start, bannerPass);
 }
 
 }  // namespace prismela

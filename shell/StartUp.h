@@ -1,4 +1,6 @@
 #pragma once
+#include "Services.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,9 +10,6 @@ class QApplication;
 
 namespace prismela {
 
-// Builds the process-wide texts: the explanations first, then the caption.
-void InitialiserUnites();
-
 // A display that reports no depth is taken as 16 bits.
 int effectiveDepth(int bitsPerPixel);
 bool depthAccepted(int bitsPerPixel);
@@ -19,7 +18,7 @@ QString refusalText();
 constexpr std::uint32_t kBannerTicks = 4000;
 // Runs `pass` until the banner has been up for kBannerTicks since `start`,
 // testing before the first pass, so a slow start-up shortens the wait.
-void waitBanner(std::uint32_t start, const std::function<void()>& pass);
+void waitBanner(TickSource& ticks, std::uint32_t start, const std::function<void()>& pass);
 
 // Qt's own dialogs in French, the substitutes of the design fonts, the icon.
 void prepareApplication(QApplication& app);
@@ -27,7 +26,7 @@ void prepareApplication(QApplication& app);
 // From the display check to the end of the message loop.
 class StartUp {
 public:
-    StartUp();
+    explicit StartUp(Services services);
     // The process's exit code: 0, also after a refusal.
     int run();
 
@@ -40,6 +39,8 @@ public:
 
 private:
     void showBanner(std::uint32_t start);
+
+    Services m_services;
 };
 
 }  // namespace prismela

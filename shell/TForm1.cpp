@@ -2,7 +2,6 @@
 
 #include "Centring.h"
 #include "ColourRules.h"
-#include "CursorTable.h"
 #include "Faces.h"
 #include "Handler.h"
 #include "Resources.h"
@@ -25,7 +24,7 @@
 
 namespace prismela {
 
-QString TitreFenetre;
+const QString TitreFenetre = QStringLiteral("Prismela");
 TForm1* Form1 = nullptr;
 TFrmSplash* FrmSplash = nullptr;
 
@@ -49,7 +48,7 @@ void showText(TMemo* memo, const QString& text)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(Services services, QWidget* parent) : QWidget(parent), m_services(services)
 {
     setObjectName(QStringLiteral("Form1"));
     // A fixed frame: system menu, minimise and close, nothing to resize or maximise.
@@ -125,6 +124,7 @@ void TForm1::buildScreens()
     const ScreenContext context{
         [this] { return EcranCourant; },
         [this] { return Nuancier->couleurChoisie(); },
+        m_services,
     };
     Disques = std::make_unique<TDiscScreen>(NB->page("Ecran1"), NBSB->page(QStringLiteral("Défaut")), context);
     PlageAdd = std::make_unique<TPlageAddScreen>(NB->page("Ecran2"), NBSB->page("Ecran2"), Disques->UnSB);
@@ -135,7 +135,7 @@ void TForm1::buildScreens()
     Output = std::make_unique<TOutput>(
         ScreenSurfaces{Disques->MPAddSous, PlageAdd->MPPlageAdd, Lumino->MPLumino, PlageSous->MPPlageSous,
                        Peindre->ImageAPeindre, Nuancier->ImageNuancier},
-        [this] { return EcranCourant; });
+        [this] { return EcranCourant; }, m_services);
     Peindre->OnEnregistrer = [this] { Output->EnregistrerDessin(); };
 }
 
@@ -188,8 +188,8 @@ void TForm1::FormShow()
         Peindre->InitImageAPeindre();
     }
     Disques->Sliders.setShapeColours(kLights);
-    CursorTable::install(6, Resources::cursor(QStringLiteral("deplacer")));
-    CursorTable::install(7, Resources::cursor(QStringLiteral("pinceau")));
+    m_services.cursors.install(6, Resources::cursor(QStringLiteral("deplacer")));
+    m_services.cursors.install(7, Resources::cursor(QStringLiteral("pinceau")));
 }
 
 void TForm1::showPages(const QString& drawingPage, const QString& sidePage)

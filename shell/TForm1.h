@@ -1,4 +1,5 @@
 #pragma once
+#include "Services.h"
 #include "TNotebook.h"
 
 #include <QButtonGroup>
@@ -19,8 +20,8 @@ class TPeindreScreen;
 class TPlageAddScreen;
 class TPlageSousScreen;
 
-// The main window's caption, set once at start-up.
-extern QString TitreFenetre;
+// The main window's caption.
+extern const QString TitreFenetre;
 
 // The main window: the toolbar, the drawing notebook NB on the left, the side
 // notebook NBSB on the right, and the switching between the seven screens.
@@ -30,7 +31,7 @@ public:
     // The client area at 1x, in pixels.
     static constexpr QSize kClientSize{632, 453};
 
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(Services services, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Runs each time the window becomes visible, the about box relies on it.
@@ -94,6 +95,7 @@ private:
     // Presses the button of a screen down and enters the screen afresh.
     void enterScreen(int code);
 
+    Services m_services;
     bool m_placed = false;
     bool m_frameCentred = false;
     bool m_imageAPeindreConstruite = false;

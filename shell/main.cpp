@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "DisplayScale.h"
+#include "Services.h"
 #include "StartUp.h"
 #include "TForm1.h"
 #include "X11ScreenRoom.h"
@@ -55,8 +56,9 @@ int main(int argc, char** argv)
     settleScale(zoomOf(request));
     std::vector<char*> qtArguments = argumentsForQt(argc, argv);
     int qtArgc = int(qtArguments.size()) - 1;
-    InitialiserUnites();
-    TApplication app(qtArgc, qtArguments.data());
+    PlatformServices platform;
+    const Services services = platform.services();
+    TApplication app(qtArgc, qtArguments.data(), services.errors);
     prepareApplication(app);
-    return StartUp().run();
+    return StartUp(services).run();
 }

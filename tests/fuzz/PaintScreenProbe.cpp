@@ -1,7 +1,6 @@
 #include "PaintScreenProbe.h"
 
-#include "FileDialog.h"
-#include "Messages.h"
+#include "FakeServices.h"
 #include "TPeindreScreen.h"
 
 #include <QFile>
@@ -35,24 +34,19 @@ std::string frameAndPotsFault(const Picture& picture)
 
 }  // namespace
 
-PaintScreenProbe::PaintScreenProbe() : m_pages(std::make_unique<QWidget>())
+PaintScreenProbe::PaintScreenProbe(test::FakeServices& fakes) : m_fakes(fakes), m_pages(std::make_unique<QWidget>())
 {
     auto* drawingPage = new QWidget(m_pages.get());
     drawingPage->resize(480, 385);
     m_screen = std::make_unique<TPeindreScreen>(
         drawingPage, new QWidget(m_pages.get()),
-        ScreenContext{[] { return int(ecPeindre); }, [] { return TColor(clWhite); }});
-    // Refusals are part of the path: they are noted instead of a modal box.
-    setMessageSink([this](const QString&) { m_refused = true; });
-    setErrorSink([this](const QString&) { m_refused = true; });
-    FileDialog::setOpenFileAnswer([this](const QString&, const QString&) { return m_chosen; });
+        ScreenContext{[] { return int(ecPeindre); }, [] { return TColor(clWhite); }, fakes.services()});
+    m_fakes.files.openAnswer = [this](const QString&, const QString&) { return m_chosen; };
 }
 
 PaintScreenProbe::~PaintScreenProbe()
 {
-    FileDialog::setOpenFileAnswer({});
-    setMessageSink({});
-    setErrorSink({});
+    m_fakes.files.openAnswer = {};
 }
 
 std::string PaintScreenProbe::load(std::span<const std::uint8_t> bytes, const QString& fileName)
@@ -66,12 +60,14 @@ std::string PaintScreenProbe::load(std::span<const std::uint8_t> bytes, const QS
 
     const Picture before = m_screen->ImageAPeindre->picture();
     const int potBefore = m_screen->PotCourant;
-    m_refused = false;
+    // Refusals are part of the path: a message or an error box.
+    m_fakes.messages.texts.clear();
+    m_fakes.errors.texts.clear();
     // Pressed as the pupil presses it: an error stops at the handler and
     // reaches the error box; one that escaped would end the run.
     m_screen->BtnCharger->click();
     const Picture& after = m_screen->ImageAPeindre->picture();
-    if (m_refused)
+    if (!m_fakes.messages.texts.isEmpty() || !m_fakes.errors.texts.isEmpty())
         return after == before && m_screen->PotCourant == potBefore ? std::string()
                                                                     : "a refused picture changed the drawing";
     return frameAndPotsFault(after);

@@ -12,13 +12,18 @@ namespace prismela {
 
 class TPeindreScreen;
 
+namespace test {
+class FakeServices;
+}
+
 // The paint screen on pages of its own, loading any bytes as a pupil's
 // picture file: chosen in the open dialog, checked, read, drawn at (2, 2)
 // with the pots and their paint after it, as the "Chager une image" button
-// does. Needs a QApplication; offscreen is enough.
+// does. Needs a TApplication whose error box is the one of `fakes`;
+// offscreen is enough.
 class PaintScreenProbe {
 public:
-    PaintScreenProbe();
+    explicit PaintScreenProbe(test::FakeServices& fakes);
     ~PaintScreenProbe();
 
     // Loads the bytes as the file `fileName` and says what went wrong: an
@@ -27,9 +32,9 @@ public:
     std::string load(std::span<const std::uint8_t> bytes, const QString& fileName = QStringLiteral("dessin.bmp"));
 
 private:
+    test::FakeServices& m_fakes;
     QTemporaryDir m_folder;
     QString m_chosen;
-    bool m_refused = false;
     std::unique_ptr<QWidget> m_pages;
     std::unique_ptr<TPeindreScreen> m_screen;
 };

@@ -2,13 +2,13 @@
 // screen, through the open dialog, the checks, the drawing and the pots.
 // Built once for each file name the open dialog answers; the screen itself
 // tells a PNG page by its first bytes, not by its name.
+#include "Application.h"
+#include "FakeServices.h"
 #include "PaintScreenProbe.h"
 
 #ifndef PRISMELA_FUZZ_FILE_NAME
 #define PRISMELA_FUZZ_FILE_NAME "dessin.bmp"
 #endif
-
-#include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Lives as long as the process: libFuzzer ends it with exit().
-    static QApplication application(*argc, *argv);
-    static prismela::PaintScreenProbe paintScreen;
+    static prismela::test::FakeServices fakes;
+    static prismela::TApplication application(*argc, *argv, fakes.errors);
+    static prismela::PaintScreenProbe paintScreen(fakes);
     probe = &paintScreen;
     return 0;
 }

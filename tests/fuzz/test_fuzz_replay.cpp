@@ -1,6 +1,8 @@
 // Every input a fuzzing run ever stopped on, and every seed it starts from,
 // fed again through the same entry points, in the ordinary suite.
+#include "Application.h"
 #include "BitmapProbe.h"
+#include "FakeServices.h"
 #include "PaintScreenProbe.h"
 
 #include <QDir>
@@ -54,12 +56,17 @@ Q_DECLARE_METATYPE(Probe)
 class TestFuzzReplay : public QObject {
     Q_OBJECT
 
+public:
+    explicit TestFuzzReplay(test::FakeServices& fakes) : fakes(fakes) {}
+
+private:
+    test::FakeServices& fakes;
     std::unique_ptr<PaintScreenProbe> paintScreen;
 
 private slots:
     void initTestCase()
     {
-        paintScreen = std::make_unique<PaintScreenProbe>();
+        paintScreen = std::make_unique<PaintScreenProbe>(fakes);
         for (const char* kind : {"/bmp", "/png"})
             QVERIFY2(!QDir(QStringLiteral(PRISMELA_FUZZ_SEEDS) + QLatin1String(kind)).isEmpty(QDir::Files),
                      "no seed was made");
@@ -87,5 +94,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFuzzReplay)
+int main(int argc, char** argv)
+{
+    test::FakeServices fakes;
+    TApplication app(argc, argv, fakes.errors);
+    TestFuzzReplay test(fakes);
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_fuzz_replay.moc"

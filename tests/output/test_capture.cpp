@@ -1,6 +1,6 @@
 // What printing takes of each screen, and what the clipboard receives.
+#include "FakeServices.h"
 #include "OutputFixture.h"
-#include "Messages.h"
 #include "ScreenCapture.h"
 
 #include <QClipboard>
@@ -14,12 +14,7 @@ using namespace prismela::test;
 class TestCapture : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_messages.clear();
-        setMessageSink([this](const QString& text) { m_messages << text; });
-    }
-    void cleanup() { setMessageSink({}); }
+    void init() { m_messages.clear(); }
 
     void printCapture_data()
     {
@@ -81,7 +76,7 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("ce qui était là"));
 
-        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; });
+        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; }, m_fakes.services());
         output.SBClipBoardClick();
 
         QVERIFY(!clipboard->mimeData()->hasText());
@@ -100,7 +95,7 @@ private slots:
     {
         const Surfaces own;
         const ScreenSurfaces s = own.surfaces();
-        TOutput output(s, [] { return 1; });
+        TOutput output(s, [] { return 1; }, m_fakes.services());
         output.SBClipBoardClick();
         s.MPAddSous->canvas().brush.setColor(clYellow);
         s.MPAddSous->canvas().FillRect(0, 0, kWidth, kHeight);
@@ -126,7 +121,7 @@ private slots:
             before.fill(Qt::white);
             clipboard->setImage(before);
         }
-        TOutput output(m_surfaces.surfaces(), [] { return 6; });
+        TOutput output(m_surfaces.surfaces(), [] { return 6; }, m_fakes.services());
         output.setClipboardWriter([](const QImage&) {});
 
         QString error;
@@ -141,8 +136,9 @@ private slots:
     }
 
 private:
+    FakeServices m_fakes;
+    QStringList& m_messages = m_fakes.messages.texts;
     const Surfaces m_surfaces;  // the tests that draw on surfaces bring their own
-    QStringList m_messages;
 };
 
 QTEST_MAIN(TestCapture)

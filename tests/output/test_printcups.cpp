@@ -1,5 +1,6 @@
 // The print command through a real CUPS queue, PrismelaPDF (cups-pdf, set up
 // by cups-setup.sh): each screen at each size becomes a PDF, read back here.
+#include "FakeServices.h"
 #include "OutputFixture.h"
 #include "PrintHarness.h"
 #include "TFrmImprime.h"
@@ -96,7 +97,7 @@ private slots:
         const QDir out = queueOutput();
         const QStringList before = pdfsIn(out);
         PrinterSetting setting;
-        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; });
+        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; }, m_fakes.services());
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::NativeFormat);
             printer.setPrinterName(kQueue);
@@ -119,6 +120,7 @@ private slots:
     }
 
 private:
+    FakeServices m_fakes;
     const Surfaces m_surfaces;
     QLockFile m_lock{QDir::temp().filePath(QStringLiteral("prismela-cups-test.lock"))};
 };

@@ -6,6 +6,7 @@
 // size dialog, and the next print goes through once the queue is back.
 #include "ImprimeBitmap.h"
 #include "Messages.h"
+#include "FakeServices.h"
 #include "OutputFixture.h"
 #include "PrintHarness.h"
 #include "ScreenCapture.h"
@@ -129,7 +130,7 @@ private slots:
         QFETCH(Failure, failure);
         QFETCH(QString, message);
         const int ecran = 6;
-        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; });
+        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; }, m_fakes.services());
         const QImage screenBefore = capturePourPressePapiers(m_surfaces.surfaces(), ecran);
         FrmImprime->RGTaille->SetItemIndex(1);
 
@@ -197,6 +198,7 @@ private slots:
     }
 
 private:
+    FakeServices m_fakes;
     const Surfaces m_surfaces;
     QTemporaryDir m_dir;
     QString m_ppd;

@@ -1,6 +1,7 @@
 // The print command on a PDF printer: the size dialog, the picture's place and
 // size on the page for every screen and size, cancelling, printer errors.
 #include "Messages.h"
+#include "FakeServices.h"
 #include "OutputFixture.h"
 #include "PrintHarness.h"
 #include "TFrmImprime.h"
@@ -71,7 +72,7 @@ private slots:
         const QString pdf = m_dir.filePath(QStringLiteral("page.pdf"));
         QFile::remove(pdf);
         PrinterSetting setting;
-        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; });
+        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; }, m_fakes.services());
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
@@ -105,7 +106,7 @@ private slots:
         QFETCH(Answer, cancel);
         const QString pdf = m_dir.filePath(QStringLiteral("cancelled.pdf"));
         QFile::remove(pdf);
-        TOutput output(m_surfaces.surfaces(), [] { return 1; });
+        TOutput output(m_surfaces.surfaces(), [] { return 1; }, m_fakes.services());
         PrinterSetting setting;
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -128,7 +129,7 @@ private slots:
 
     void cancellingThePrintDialogPrintsNothing()
     {
-        TOutput output(m_surfaces.surfaces(), [] { return 1; });
+        TOutput output(m_surfaces.surfaces(), [] { return 1; }, m_fakes.services());
         output.setPrintDialog([](QPrinter&) { return false; });
         const ShowHideCounter sizeDialog(FrmImprime);
         const ShowHideCounter notice(FrmPatience);
@@ -140,7 +141,7 @@ private slots:
     // A file that cannot be written stands for a printer that refuses the document.
     void aPrinterThatRefusesRaisesItsError()
     {
-        TOutput output(m_surfaces.surfaces(), [] { return 1; });
+        TOutput output(m_surfaces.surfaces(), [] { return 1; }, m_fakes.services());
         output.setPrintDialog([](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QStringLiteral("/nulle/part/page.pdf"));
@@ -159,6 +160,7 @@ private slots:
     }
 
 private:
+    FakeServices m_fakes;
     const Surfaces m_surfaces;
     QTemporaryDir m_dir;
 };

@@ -1,5 +1,4 @@
-#include "FileDialog.h"
-#include "Messages.h"
+#include "FakeServices.h"
 #include "OutputFixture.h"
 #include "QtSurface.h"
 
@@ -48,7 +47,8 @@ class TestSave : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    QStringList messages;
+    FakeServices fakes;
+    QStringList& messages = fakes.messages.texts;
     QString answer;
     QString proposed;
     QString filter;
@@ -61,12 +61,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        setMessageSink([this](const QString& text) { messages << text; });
-        FileDialog::setSaveFileAnswer([this](const QString& offered, const QString& filters) {
+        fakes.files.saveAnswer = [this](const QString& offered, const QString& filters) {
             proposed = offered;
             filter = filters;
             return answer;
-        });
+        };
     }
 
     void init()
@@ -75,7 +74,7 @@ private slots:
         answer.clear();
         surfaces = std::make_unique<Surfaces>();
         // Whatever screen is current: Ctrl+S belongs to the paint screen.
-        output = std::make_unique<TOutput>(surfaces->surfaces(), [] { return 1; });
+        output = std::make_unique<TOutput>(surfaces->surfaces(), [] { return 1; }, fakes.services());
     }
 
     void cleanup()

@@ -27,7 +27,7 @@ private slots:
         QTemporaryDir dir;
         QFileDialog dialog(nullptr, QString(), dir.path(), QStringLiteral("Images PNG (*.png)"));
         dialog.setAcceptMode(mode);
-        FileDialog::prepare(dialog);
+        QtFileDialog::prepare(dialog);
         dialog.show();
 
         QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
@@ -49,7 +49,7 @@ private slots:
     {
         {
             QFileDialog dialog;
-            FileDialog::prepare(dialog);
+            QtFileDialog::prepare(dialog);
         }
         const QString kept = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
         privateFolder = QFileInfo(kept).absolutePath();
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     int failures = 0;
     {
         QApplication app(argc, argv);
-        FileDialog::keepNoState(app);
+        QtFileDialog::keepNoState(app);
         failures = QTest::qExec(&test, argc, argv);
     }
     if (!test.privateFolder.isEmpty() && QDir(test.privateFolder).exists()) {

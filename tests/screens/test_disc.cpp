@@ -1,6 +1,6 @@
 #include "FocusChain.h"
+#include "FakeServices.h"
 #include "PaintedRegion.h"
-#include "CursorTable.h"
 #include "QtSurface.h"
 #include "TDiscScreen.h"
 
@@ -24,6 +24,8 @@ constexpr Point kStartVert{265, 275};
 struct DiscFixture {
     explicit DiscFixture(int ecranCode = ecAdditif) : ecran(ecranCode)
     {
+        // A shape of its own, so that the tests can tell cursor 6 from the arrow.
+        fakes.cursors.install(6, QCursor(Qt::SizeAllCursor));
         panel->resize(480, 385);
         panel->SetColor(ecran == ecSoustractif ? clWhite : clBlack);
         screen.MiseEnPlaceDisques();
@@ -49,10 +51,11 @@ struct DiscFixture {
         screen.MPAddSousMouseUp(at(to.x, to.y));
     }
 
+    test::FakeServices fakes;
     QWidget drawingPage;
     QWidget sidePage;
     int ecran;
-    TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[this] { return ecran; }, {}}};
+    TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[this] { return ecran; }, {}, fakes.services()}};
     TMyPanel* panel = screen.MPAddSous;
 };
 
@@ -74,12 +77,6 @@ Q_DECLARE_METATYPE(Point)
 class TestDisc : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // A shape of its own, so that the tests can tell cursor 6 from the arrow.
-        CursorTable::install(6, QCursor(Qt::SizeAllCursor));
-    }
-
     void sidePage()
     {
         DiscFixture f;

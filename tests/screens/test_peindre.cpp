@@ -1,6 +1,5 @@
 #include "Bmp.h"
-#include "CursorTable.h"
-#include "FileDialog.h"
+#include "FakeServices.h"
 #include "Messages.h"
 #include "Resources.h"
 #include "TNuancierScreen.h"
@@ -239,7 +238,8 @@ class TestPeindre : public QObject {
 
     QTemporaryDir dir;
     QString drawingPath;
-    QStringList messages;
+    test::FakeServices fakes;
+    QStringList& messages = fakes.messages.texts;
     QString dialogAnswer;
     QString dialogDirectory;
     QString dialogFilter;
@@ -290,13 +290,12 @@ private slots:
     {
         QVERIFY(dir.isValid());
         drawingPath = write(QStringLiteral("square.bmp"), monochromeFile());
-        CursorTable::install(7, QCursor(Qt::CrossCursor));
-        setMessageSink([this](const QString& text) { messages << text; });
-        FileDialog::setOpenFileAnswer([this](const QString& directory, const QString& filter) {
+        fakes.cursors.install(7, QCursor(Qt::CrossCursor));
+        fakes.files.openAnswer = [this](const QString& directory, const QString& filter) {
             dialogDirectory = directory;
             dialogFilter = filter;
             return dialogAnswer;
-        });
+        };
     }
 
     void init()
@@ -311,7 +310,7 @@ private slots:
         chart->InitNuancier();
         screen = std::make_unique<TPeindreScreen>(
             drawingPage, sidePage,
-            ScreenContext{[] { return int(ecPeindre); }, [this] { return chart->couleurChoisie(); }});
+            ScreenContext{[] { return int(ecPeindre); }, [this] { return chart->couleurChoisie(); }, fakes.services()});
         screen->FichierImage = drawingPath;
         screen->InitImageAPeindre();
         screen->SBPeindreClick();

@@ -1,6 +1,7 @@
 // The main window as a keyboard user and a screen reader meet it: every key
 // from any focus, every control named, values read as the labels show them.
-#include "Messages.h"
+#include "Application.h"
+#include "FakeServices.h"
 #include "StartUp.h"
 #include "TDiscScreen.h"
 #include "TForm1.h"
@@ -23,6 +24,7 @@
 #include <memory>
 
 using namespace prismela;
+using namespace prismela::test;
 
 namespace {
 
@@ -62,6 +64,9 @@ QStringList unnamedUnder(QAccessibleInterface* root)
 
 class TestAccess : public QObject {
     Q_OBJECT
+public:
+    explicit TestAccess(FakeServices& fakes) : m_fakes(fakes) {}
+
 private slots:
     void initTestCase();
     void init();
@@ -91,19 +96,18 @@ private:
     QToolButton* button(const char* name) const { return m_form->findChild<QToolButton*>(name); }
     QToolButton* screenButton(int code) const { return qobject_cast<QToolButton*>(m_form->ScreenButtons->button(code)); }
 
+    FakeServices& m_fakes;
     std::unique_ptr<TForm1> m_form;
 };
 
 void TestAccess::initTestCase()
 {
-    InitialiserUnites();
     prepareApplication(*qApp);
-    setErrorSink([](const QString& text) { QFAIL(qPrintable(text)); });
 }
 
 void TestAccess::init()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(m_fakes.services());
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -112,6 +116,7 @@ void TestAccess::init()
 void TestAccess::cleanup()
 {
     m_form.reset();
+    QVERIFY2(m_fakes.errors.texts.isEmpty(), qPrintable(m_fakes.errors.texts.join('\n')));
 }
 
 void TestAccess::noUnnamedControlOnAnyScreen_data()
@@ -407,8 +412,9 @@ void TestAccess::printFormsAreNamed()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    TestAccess test;
+    FakeServices fakes;
+    TApplication app(argc, argv, fakes.errors);
+    TestAccess test(fakes);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,10 +1,7 @@
 #include "TForm1.h"
 
 #include "Application.h"
-#include "CursorTable.h"
-#include "FileDialog.h"
-#include "Messages.h"
-#include "StartUp.h"
+#include "FakeServices.h"
 #include "TDiscScreen.h"
 #include "TLuminoScreen.h"
 #include "TNuancierScreen.h"
@@ -19,6 +16,7 @@
 #include <memory>
 
 using namespace prismela;
+using namespace prismela::test;
 
 namespace {
 
@@ -52,6 +50,9 @@ std::array<TColor, 3> shapeColours(const TSliderBlock& block)
 
 class TestForm1 : public QObject {
     Q_OBJECT
+public:
+    explicit TestForm1(FakeServices& fakes) : m_fakes(fakes) {}
+
 private slots:
     void initTestCase();
     void init();
@@ -78,22 +79,29 @@ private slots:
 private:
     QToolButton* button(const char* name) const { return m_form->findChild<QToolButton*>(name); }
 
+    // A main window on fresh cursors: nothing installed before it shows.
+    void makeForm();
+
+    FakeServices& m_fakes;
+    QStringList& m_errors = m_fakes.errors.texts;
     std::unique_ptr<TForm1> m_form;
-    QStringList m_errors;
 };
 
 void TestForm1::initTestCase()
 {
-    InitialiserUnites();
     QVERIFY2(QFile::exists(ClownHidden::path()), "the default drawing is copied beside the test");
-    setErrorSink([this](const QString& text) { m_errors << text; });
+}
+
+void TestForm1::makeForm()
+{
+    m_fakes.cursors = CursorTable();
+    m_form = std::make_unique<TForm1>(m_fakes.services());
 }
 
 void TestForm1::init()
 {
     m_errors.clear();
-    CursorTable::clear();
-    m_form = std::make_unique<TForm1>();
+    makeForm();
     m_form->show();
 }
 
@@ -172,8 +180,8 @@ void TestForm1::notebooksAndFirstScreen()
                                                          m_form->Lumino->MPLumino})
         QCOMPARE(panel->geometry(), QRect(0, 0, 480, 385));
     QCOMPARE(shapeColours(m_form->Disques->Sliders), (std::array<TColor, 3>{clRed, clLime, clBlue}));
-    QVERIFY(CursorTable::has(6));
-    QVERIFY(CursorTable::has(7));
+    QVERIFY(m_fakes.cursors.has(6));
+    QVERIFY(m_fakes.cursors.has(7));
 }
 
 void TestForm1::switching_data()
@@ -306,7 +314,7 @@ void TestForm1::aboutBoxResetsDiscsKeepsSlidersAndPainting()
     QVERIFY(p.ImageAPeindre->picture() == painted);
     QCOMPARE(p.EtapesAnnulables(), std::size_t(1));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
-    QVERIFY(CursorTable::has(7));
+    QVERIFY(m_fakes.cursors.has(7));
 }
 
 void TestForm1::aboutBoxRoundTripsHoldNoDrawings_data()
@@ -339,9 +347,8 @@ void TestForm1::aboutBoxRoundTripsHoldNoDrawings()
 void TestForm1::showWithoutDefaultDrawing()
 {
     m_form.reset();
-    CursorTable::clear();
     const ClownHidden hidden;
-    m_form = std::make_unique<TForm1>();
+    makeForm();
     m_form->Disques->Sliders.setShapeColours({clAqua, clFuchsia, clYellow});
     m_form->show();
 
@@ -352,8 +359,8 @@ void TestForm1::showWithoutDefaultDrawing()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
     QCOMPARE(m_form->EcranCourant, 1);
     QCOMPARE(shapeColours(m_form->Disques->Sliders), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
-    QVERIFY(!CursorTable::has(6));
-    QVERIFY(!CursorTable::has(7));
+    QVERIFY(!m_fakes.cursors.has(6));
+    QVERIFY(!m_fakes.cursors.has(7));
 }
 
 // A picture refused after a click on "Chager une image" ends that click's
@@ -383,8 +390,8 @@ void TestForm1::refusedPictureStopsAtTheClick()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    FileDialog::setOpenFileAnswer([path](const QString&, const QString&) { return path; });
-    const auto forgetAnswer = qScopeGuard([] { FileDialog::setOpenFileAnswer({}); });
+    m_fakes.files.openAnswer = [path](const QString&, const QString&) { return path; };
+    const auto forgetAnswer = qScopeGuard([this] { m_fakes.files.openAnswer = {}; });
 
     QTest::mouseClick(button("SBPeindre"), Qt::LeftButton);
     QTest::mouseClick(m_form->Peindre->BtnCharger, Qt::LeftButton);
@@ -398,8 +405,9 @@ void TestForm1::refusedPictureStopsAtTheClick()
 
 int main(int argc, char** argv)
 {
-    TApplication app(argc, argv);
-    TestForm1 test;
+    FakeServices fakes;
+    TApplication app(argc, argv, fakes.errors);
+    TestForm1 test(fakes);
     return QTest::qExec(&test, argc, argv);
 }
 

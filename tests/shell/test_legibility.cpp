@@ -4,6 +4,7 @@
 #include "ProgramLook.h"
 #include "QtSurface.h"
 #include "SliderBlock.h"
+#include "FakeServices.h"
 #include "StartUp.h"
 #include "TGauge.h"
 #include "TMemo.h"
@@ -44,9 +45,11 @@ struct PaintPage {
         sidePage.resize(152, 385);
         sidePage.show();
     }
+    test::FakeServices fakes;
     QWidget drawingPage;
     QWidget sidePage;
-    TPeindreScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return 6; }, [] { return clWhite; }}};
+    TPeindreScreen screen{&drawingPage, &sidePage,
+                          ScreenContext{[] { return 6; }, [] { return clWhite; }, fakes.services()}};
 };
 
 }  // namespace

@@ -1,22 +1,25 @@
 #include "StartUp.h"
 
 #include "Application.h"
-#include "Messages.h"
+#include "FakeServices.h"
 #include "TForm1.h"
 #include "TFrmImprime.h"
 #include "TFrmPatience.h"
 #include "TFrmSplash.h"
 #include "TOutput.h"
-#include "TickSource.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QtTest>
 
 using namespace prismela;
+using namespace prismela::test;
 
 class TestStartUp : public QObject {
     Q_OBJECT
+public:
+    explicit TestStartUp(FakeServices& fakes) : m_fakes(fakes) {}
+
 private slots:
     void init();
     void cleanup();
@@ -30,25 +33,18 @@ private slots:
     void frenchDialogsAndFonts();
 
 private:
-    QStringList m_messages;
-    QStringList m_errors;
+    FakeServices& m_fakes;
 };
 
 void TestStartUp::init()
 {
-    InitialiserUnites();
-    m_messages.clear();
-    m_errors.clear();
-    setMessageSink([this](const QString& text) { m_messages << text; });
-    setErrorSink([this](const QString& text) { m_errors << text; });
+    m_fakes.messages = FakeMessageBox();
+    m_fakes.errors.texts.clear();
 }
 
 void TestStartUp::cleanup()
 {
-    setMessageSink({});
-    setErrorSink({});
-    setTickSource({});
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QVERIFY2(m_fakes.errors.texts.isEmpty(), qPrintable(m_fakes.errors.texts.join('\n')));
 }
 
 void TestStartUp::depth_data()
@@ -90,19 +86,18 @@ void TestStartUp::bannerWait()
     QFETCH(quint32, creation);
     QFETCH(quint32, step);
     QFETCH(int, passes);
-    std::uint32_t now = start + creation;
-    setTickSource([&now] { return now; });
+    m_fakes.ticks.now = start + creation;
     int done = 0;
-    waitBanner(start, [&] {
+    waitBanner(m_fakes.ticks, start, [&] {
         ++done;
-        now += step;
+        m_fakes.ticks.now += step;
     });
     QCOMPARE(done, passes);
 }
 
 void TestStartUp::refusalCreatesNothing()
 {
-    StartUp startUp;
+    StartUp startUp(m_fakes.services());
     startUp.displayDepth = [] { return 8; };
     bool looped = false;
     startUp.messageLoop = [&looped] {
@@ -110,7 +105,9 @@ void TestStartUp::refusalCreatesNothing()
         return 0;
     };
     QCOMPARE(startUp.run(), 0);
-    QCOMPARE(m_messages, QStringList{"Ce programme nécessite un mode couleurs 16 bits au minimun."});
+    QCOMPARE(m_fakes.messages.texts, QStringList{"Ce programme nécessite un mode couleurs 16 bits au minimun."});
+    // No title yet: the refusal comes before the application has one.
+    QCOMPARE(m_fakes.messages.titles, QStringList{QString()});
     QVERIFY(!looped);
     QCOMPARE(Form1, nullptr);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -120,9 +117,8 @@ void TestStartUp::refusalCreatesNothing()
 // main window waits hidden; then it is gone and the main window shows.
 void TestStartUp::bannerThenMainWindow()
 {
-    std::uint32_t now = 0xFFFFF000u;
-    setTickSource([&now] { return now; });
-    StartUp startUp;
+    m_fakes.ticks.now = 0xFFFFF000u;
+    StartUp startUp(m_fakes.services());
     startUp.displayDepth = [] { return 24; };
     int passes = 0;
     startUp.bannerPass = [&] {
@@ -132,18 +128,18 @@ void TestStartUp::bannerThenMainWindow()
         QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         QVERIFY(Form1 && !Form1->isVisible());
         QVERIFY(FrmPatience && FrmImprime);
-        now += 500;
+        m_fakes.ticks.now += 500;
     };
     bool looped = false;
-    startUp.messageLoop = [&looped] {
+    startUp.messageLoop = [this, &looped] {
         looped = true;
-        [] {
+        [this] {
             QCOMPARE(FrmSplash, nullptr);
             QCOMPARE(QWidget::mouseGrabber(), nullptr);
             QCOMPARE(QApplication::overrideCursor(), nullptr);
             QVERIFY(Form1 && Form1->isVisible());
             QCOMPARE(Form1->windowTitle(), QStringLiteral("Prismela"));
-            QCOMPARE(ApplicationTitle(), QStringLiteral("Prismela"));
+            QCOMPARE(m_fakes.messages.title(), QStringLiteral("Prismela"));
             // Qt would add its display name to every other caption.
             QVERIFY(QApplication::applicationDisplayName() != QStringLiteral("Prismela"));
         }();
@@ -152,7 +148,7 @@ void TestStartUp::bannerThenMainWindow()
     QCOMPARE(startUp.run(), 0);
     QVERIFY(looped);
     QCOMPARE(passes, 8);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_fakes.messages.texts.isEmpty());
     QCOMPARE(Form1, nullptr);
     QCOMPARE(FrmImprime, nullptr);
     QCOMPARE(FrmPatience, nullptr);
@@ -176,8 +172,9 @@ void TestStartUp::frenchDialogsAndFonts()
 
 int main(int argc, char** argv)
 {
-    TApplication app(argc, argv);
-    TestStartUp test;
+    FakeServices fakes;
+    TApplication app(argc, argv, fakes.errors);
+    TestStartUp test(fakes);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -11,7 +11,6 @@ using namespace prismela;
 class TestTexts : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitialiserChaines(); }
     void paragraphs_data();
     void paragraphs();
     void memoShowsLastParagraphLast();

@@ -5,9 +5,7 @@
 // storm, PRISMELA_STORM_TRACE=1 prints each action.
 #include "Application.h"
 #include "Bmp.h"
-#include "FileDialog.h"
-#include "Messages.h"
-#include "StartUp.h"
+#include "FakeServices.h"
 #include "TDiscScreen.h"
 #include "TForm1.h"
 #include "TFrmImprime.h"
@@ -111,6 +109,11 @@ constexpr std::array<Shortcut, 14> kShortcuts = {{
 class TestStorm : public QObject {
     Q_OBJECT
 
+public:
+    explicit TestStorm(FakeServices& services) : fakes(services) {}
+
+private:
+    FakeServices& fakes;
     std::uint32_t seed = kDefaultSeed;
     long actions = kDefaultActions;
     bool trace = false;
@@ -131,6 +134,15 @@ class TestStorm : public QObject {
     void fault(const QString& what)
     {
         faults << QStringLiteral("storm seed %1, action %2: %3").arg(seed).arg(action).arg(what);
+    }
+
+    // An error box is a fault unless the action chose a file that is refused.
+    void checkErrorBoxes()
+    {
+        if (!refusalExpected)
+            for (const QString& text : fakes.errors.texts)
+                fault(QStringLiteral("unexpected error box: ") + text);
+        fakes.errors.texts.clear();
     }
 
     QString write(const QString& name, const QByteArray& bytes)
@@ -404,18 +416,12 @@ private slots:
             {write(QStringLiteral("couleur.png"), asPng(bytesOf(encodeBmp(ringsDrawing(), 24)))), false},
             {write(QStringLiteral("tronque.png"), asPng(rings).left(20)), true},
         };
-        FileDialog::setOpenFileAnswer([this](const QString&, const QString&) { return chooseFile(); });
-        FileDialog::setSaveFileAnswer([this](const QString&, const QString&) { return chooseSavedFile(); });
-        setMessageSink([](const QString&) {});
-        setErrorSink([this](const QString& text) {
-            if (!refusalExpected)
-                fault(QStringLiteral("unexpected error box: ") + text);
-        });
+        fakes.files.openAnswer = [this](const QString&, const QString&) { return chooseFile(); };
+        fakes.files.saveAnswer = [this](const QString&, const QString&) { return chooseSavedFile(); };
 
-        InitialiserUnites();
         FrmImprime = new TFrmImprime;
         FrmPatience = new TFrmPatience;
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(fakes.services());
         form->Output->setPrintDialog([this](QPrinter& printer) { return choosePrinter(printer); });
         // The storm never ends the program: quitting is the one button it leaves alone.
         form->SBClose->setEnabled(false);
@@ -436,10 +442,6 @@ private slots:
         delete FrmPatience;
         FrmImprime = nullptr;
         FrmPatience = nullptr;
-        FileDialog::setOpenFileAnswer({});
-        FileDialog::setSaveFileAnswer({});
-        setMessageSink({});
-        setErrorSink({});
     }
 
     void stormLeavesEveryScreenSound()
@@ -454,24 +456,28 @@ private slots:
             }
             (this->*next.run)();
             QCoreApplication::processEvents();
+            checkErrorBoxes();
             if (!form->isVisible())
                 fault(QStringLiteral("the main window is gone after a %1").arg(next.name));
             if (action % kCheckEvery == 0)
                 checkShownScreen();
         }
         // After the storm, every screen the invariant covers, freshly entered.
+        refusalExpected = false;
         for (QAbstractButton* button : {form->SBAdditif, form->SBPlageAdd, form->SBSoustractif, form->SBPlageSous}) {
             pressInWindow(button);
             checkShownScreen();
         }
+        checkErrorBoxes();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 
 int main(int argc, char** argv)
 {
-    TApplication app(argc, argv);
-    TestStorm test;
+    FakeServices fakes;
+    TApplication app(argc, argv, fakes.errors);
+    TestStorm test(fakes);
     return QTest::qExec(&test, argc, argv);
 }
 
