@@ -42,9 +42,8 @@ int main(int argc, char** argv)
 {
     const bool kinds = argc > 1 && std::strcmp(argv[1], "--kinds") == 0;
     PlatformServices platform;
-    const Services real = platform.services();
     BannerPaintedTicks bannerTicks;
-    const Services services{real.messages, real.errors, real.files, bannerTicks, real.cursors};
+    const Services services{platform.messages, platform.errors, platform.files, bannerTicks, platform.cursors};
     TApplication app(argc, argv, services.errors);
     prepareApplication(app);
     if (kinds) {

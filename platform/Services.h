@@ -17,22 +17,24 @@ struct Services {
     CursorTable& cursors;
 };
 
-// The real services of the running program: Qt's boxes and dialogs, the
-// system's clock.
-class PlatformServices {
-public:
-    PlatformServices() = default;
-    PlatformServices(const PlatformServices&) = delete;
-    PlatformServices& operator=(const PlatformServices&) = delete;
+// One service of each kind, owned together and handed out as the program's.
+template <class Messages, class Errors, class Files, class Ticks>
+struct OwnedServices {
+    OwnedServices() = default;
+    OwnedServices(const OwnedServices&) = delete;
+    OwnedServices& operator=(const OwnedServices&) = delete;
 
-    Services services() { return {m_messages, m_errors, m_files, m_ticks, m_cursors}; }
+    Services services() { return {messages, errors, files, ticks, cursors}; }
 
-private:
-    QtMessageBox m_messages;
-    QtErrorBox m_errors;
-    QtFileDialog m_files;
-    SteadyTicks m_ticks;
-    CursorTable m_cursors;
+    Messages messages;
+    Errors errors;
+    Files files;
+    Ticks ticks;
+    CursorTable cursors;
 };
+
+// The real services of the running program: Qt's boxes and dialog, the
+// system's clock.
+using PlatformServices = OwnedServices<QtMessageBox, QtErrorBox, QtFileDialog, SteadyTicks>;
 
 }  // namespace prismela

@@ -49,21 +49,7 @@ public:
     std::uint32_t now = 0;
 };
 
-// One of each, handed out as the program's services; the cursor table is
-// the program's own.
-class FakeServices {
-public:
-    FakeServices() = default;
-    FakeServices(const FakeServices&) = delete;
-    FakeServices& operator=(const FakeServices&) = delete;
-
-    Services services() { return {messages, errors, files, ticks, cursors}; }
-
-    FakeMessageBox messages;
-    FakeErrorBox errors;
-    FakeFileDialog files;
-    FakeTicks ticks;
-    CursorTable cursors;
-};
+// Every service a fake but the cursor table, which is the program's own.
+using FakeServices = OwnedServices<FakeMessageBox, FakeErrorBox, FakeFileDialog, FakeTicks>;
 
 }  // namespace prismela::test

@@ -1,6 +1,5 @@
 #include "PaintScreenProbe.h"
 
-#include "FakeServices.h"
 #include "TPeindreScreen.h"
 
 #include <QFile>

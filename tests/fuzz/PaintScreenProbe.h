@@ -1,4 +1,6 @@
 #pragma once
+#include "FakeServices.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -11,10 +13,6 @@
 namespace prismela {
 
 class TPeindreScreen;
-
-namespace test {
-class FakeServices;
-}
 
 // The paint screen on pages of its own, loading any bytes as a pupil's
 // picture file: chosen in the open dialog, checked, read, drawn at (2, 2)
