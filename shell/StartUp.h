@@ -26,6 +26,7 @@ void prepareApplication(QApplication& app);
 // From the display check to the end of the message loop.
 class StartUp {
 public:
+    // The services go on to every window start-up builds.
     explicit StartUp(Services services);
     // The process's exit code: 0, also after a refusal.
     int run();

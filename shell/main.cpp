@@ -56,6 +56,8 @@ int main(int argc, char** argv)
     settleScale(zoomOf(request));
     std::vector<char*> qtArguments = argumentsForQt(argc, argv);
     int qtArgc = int(qtArguments.size()) - 1;
+    // The one set of services, living until the end: the application shows
+    // the errors of handlers in its error box.
     PlatformServices platform;
     const Services services = platform.services();
     TApplication app(qtArgc, qtArguments.data(), services.errors);
