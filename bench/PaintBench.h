@@ -9,8 +9,7 @@ namespace prismela::bench {
 struct PaintBench : WithApplication {
     PaintBench()
     {
-        screen.FichierImage = QStringLiteral(PRISMELA_PICTURES_DIR "/clown.bmp");
-        screen.InitImageAPeindre();
+        screen.startFrom(QStringLiteral(PRISMELA_PICTURES_DIR "/clown.bmp"));
         screen.SBPeindreClick();
     }
     QWidget drawingPage;

@@ -60,12 +60,12 @@ void BM_HistoryHundredFills(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         PaintBench b;
-        const std::vector<Region> regions = whiteRegions(b.screen.ImageAPeindre->picture());
+        const std::vector<Region> regions = whiteRegions(b.screen.image()->picture());
         long changed = 0;
         state.ResumeTiming();
         for (std::size_t fill = 0; fill < 100; ++fill) {
             const Region& region = regions[fill % regions.size()];
-            b.screen.Sliders.setPositions(254, 1 + int(fill / regions.size()) % 2, 1);
+            b.screen.MiseAJourCurseursImageAPeindre(rgb(254, 1 + int(fill / regions.size()) % 2, 1));
             b.screen.ImageAPeindreMouseDown({Qt::LeftButton, Qt::LeftButton, {}, region.seed.x, region.seed.y});
             changed += region.pixels;
         }
@@ -119,7 +119,7 @@ void BM_AboutBoxRoundTripMemory(benchmark::State& state)
         state.counters["rss_after_2_kib"] = double(afterSecond);
         state.counters["rss_after_100_kib"] = double(afterHundredth);
         state.counters["growth_kib"] = double(afterHundredth - afterSecond);
-        state.counters["held_drawings"] = double(form.Peindre->ImageAPeindre->heldDrawings());
+        state.counters["held_drawings"] = double(form.Peindre->image()->heldDrawings());
     }
 }
 BENCHMARK(BM_AboutBoxRoundTripMemory)->DenseRange(1, 7)->Iterations(1)->Unit(benchmark::kMillisecond);

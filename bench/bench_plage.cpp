@@ -10,34 +10,25 @@ using namespace prismela::bench;
 
 namespace {
 
-struct PlageAddBench : WithApplication {
-    PlageAddBench()
+template <typename BeachClass>
+struct BeachBench : WithApplication {
+    BeachBench()
     {
-        screen.MPPlageAdd->resize(kPanelWidth, kPanelHeight);
-        screen.MPPlageAdd->Repaint();
+        screen.panel()->resize(kPanelWidth, kPanelHeight);
+        screen.panel()->Repaint();
     }
     QWidget drawing;
     QWidget side;
-    QScrollBar unSB;
-    TPlageAddScreen screen{&drawing, &side, &unSB};
+    QString text;
+    BeachClass screen{&drawing, &side, text};
 };
-
-struct PlageSousBench : WithApplication {
-    PlageSousBench()
-    {
-        screen.MPPlageSous->resize(kPanelWidth, kPanelHeight);
-        screen.MPPlageSous->Repaint();
-    }
-    QWidget drawing;
-    QWidget side;
-    TPlageSousScreen screen{&drawing, &side};
-};
+using PlageAddBench = BeachBench<TPlageAddScreen>;
+using PlageSousBench = BeachBench<TPlageSousScreen>;
 
 // Two positions in turn, so that every move is a real change.
-template <typename Screen>
-void moveRedSlider(benchmark::State& state, Screen& screen)
+void moveRedSlider(benchmark::State& state, const BeachScreen& screen)
 {
-    QScrollBar* red = screen.Sliders.slider(0);
+    QScrollBar* red = screen.sliders().slider(0);
     int position = 100;
     AllocationCount count(state);
     for (auto _ : state) {
@@ -50,7 +41,7 @@ void BM_PlageAddPaint(benchmark::State& state)
 {
     PlageAddBench b;
     for (auto _ : state)
-        b.screen.MPPlageAdd->Repaint();
+        b.screen.panel()->Repaint();
 }
 BENCHMARK(BM_PlageAddPaint);
 
@@ -58,7 +49,7 @@ void BM_PlageAddAllGroups(benchmark::State& state)
 {
     PlageAddBench b;
     for (auto _ : state)
-        b.screen.MiseAJourPlageAdd(&b.unSB);
+        b.screen.MiseAJourPlageAdd(kFollowsAll);
 }
 BENCHMARK(BM_PlageAddAllGroups);
 
@@ -73,7 +64,7 @@ void BM_PlageSousPaint(benchmark::State& state)
 {
     PlageSousBench b;
     for (auto _ : state)
-        b.screen.MPPlageSous->Repaint();
+        b.screen.panel()->Repaint();
 }
 BENCHMARK(BM_PlageSousPaint);
 
@@ -81,7 +72,7 @@ void BM_PlageSousAllGroups(benchmark::State& state)
 {
     PlageSousBench b;
     for (auto _ : state)
-        b.screen.MiseAJourPlageSous(b.screen.UnSBE5);
+        b.screen.MiseAJourPlageSous(kFollowsAll);
 }
 BENCHMARK(BM_PlageSousAllGroups);
 

@@ -52,7 +52,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
     ensureApplication();
     timeToFirstPaint(
         state, [] { return std::make_unique<TForm1>(programServices()); },
-        [](TForm1& form) -> QWidget& { return *form.Disques->MPAddSous; });
+        [](TForm1& form) -> QWidget& { return *form.Disques->panel(); });
     state.counters["widgets"] = mainWindowWidgets();
 }
 BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
@@ -63,7 +63,7 @@ void BM_StartUpQtReplica(benchmark::State& state)
 {
     ensureApplication();
     TForm1 model(programServices());
-    if (!showUntilPainted(model, *model.Disques->MPAddSous)) {
+    if (!showUntilPainted(model, *model.Disques->panel())) {
         state.SkipWithError("the main window was never painted");
         return;
     }

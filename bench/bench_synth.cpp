@@ -13,9 +13,9 @@ namespace {
 struct DiscBench : WithApplication {
     DiscBench()
     {
-        screen.MPAddSous->resize(kPanelWidth, kPanelHeight);
+        screen.panel()->resize(kPanelWidth, kPanelHeight);
         screen.MiseEnPlaceDisques();
-        screen.MPAddSous->Repaint();
+        screen.panel()->Repaint();
     }
     QWidget drawingPage;
     QWidget sidePage;
@@ -25,12 +25,13 @@ struct DiscBench : WithApplication {
 struct LuminoBench : WithApplication {
     LuminoBench()
     {
-        screen.MPLumino->resize(kPanelWidth, kPanelHeight);
-        screen.MPLumino->Repaint();
+        screen.panel()->resize(kPanelWidth, kPanelHeight);
+        screen.panel()->Repaint();
     }
     QWidget drawingPage;
     QWidget sidePage;
-    TLuminoScreen screen{&drawingPage, &sidePage};
+    QString text;
+    TLuminoScreen screen{&drawingPage, &sidePage, text};
 };
 
 // A slider dragged from one end to the other and back, one step at a time:
@@ -76,7 +77,7 @@ void moveSlider(benchmark::State& state, QScrollBar* slider)
 void BM_DiscSliderChange(benchmark::State& state)
 {
     DiscBench b;
-    moveSlider(state, b.screen.Sliders.slider(kChannelRed));
+    moveSlider(state, b.screen.sliders().slider(kChannelRed));
 }
 BENCHMARK(BM_DiscSliderChange)->Arg(0)->Arg(1);
 
@@ -85,7 +86,7 @@ void BM_DiscFullPaint(benchmark::State& state)
     DiscBench b;
     AllocationCount count(state);
     for (auto _ : state) {
-        b.screen.MPAddSous->Repaint();
+        b.screen.panel()->Repaint();
         benchmark::ClobberMemory();
     }
 }
@@ -100,7 +101,7 @@ void BM_PhosphorFullPaint(benchmark::State& state)
     AllocationCount count(state);
     for (auto _ : state) {
         if (wholeRepaint)
-            b.screen.MPLumino->Repaint();
+            b.screen.panel()->Repaint();
         else
             b.screen.MPLuminoPaint();
         benchmark::ClobberMemory();
@@ -111,7 +112,7 @@ BENCHMARK(BM_PhosphorFullPaint)->Arg(0)->Arg(1);
 void BM_PhosphorSliderChange(benchmark::State& state)
 {
     LuminoBench b;
-    moveSlider(state, b.screen.Sliders.slider(kChannelGreen));
+    moveSlider(state, b.screen.sliders().slider(kChannelGreen));
 }
 BENCHMARK(BM_PhosphorSliderChange)->Arg(0)->Arg(1);
 

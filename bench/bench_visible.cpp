@@ -134,7 +134,7 @@ BENCHMARK(BM_VisibleFloor);
 void BM_VisibleDiscDragStep(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBAdditif);
-    QWidget* panel = form.Disques->MPAddSous;
+    QWidget* panel = form.Disques->panel();
     // Out and back a pixel a step, the pointer always on the red disc.
     sendMouse(panel, QEvent::MouseButtonPress, {110, 110}, Qt::LeftButton);
     sendMouse(panel, QEvent::MouseMove, {110, 110}, Qt::LeftButton);
@@ -186,23 +186,23 @@ void BM_VisibleSliderChange(benchmark::State& state, SliderCase c)
     c.move(state, c.slider(form));
 }
 BENCHMARK_CAPTURE(BM_VisibleSliderChange, Disc,
-                  SliderCase{&TForm1::SBAdditif, [](TForm1& f) { return f.Disques->Sliders.slider(kChannelRed); },
+                  SliderCase{&TForm1::SBAdditif, [](TForm1& f) { return f.Disques->sliders().slider(kChannelRed); },
                              sweepSlider});
 BENCHMARK_CAPTURE(BM_VisibleSliderChange, Phosphor,
-                  SliderCase{&TForm1::SBLumino, [](TForm1& f) { return f.Lumino->Sliders.slider(kChannelGreen); },
+                  SliderCase{&TForm1::SBLumino, [](TForm1& f) { return f.Lumino->sliders().slider(kChannelGreen); },
                              sweepSlider});
 BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageAdd,
-                  SliderCase{&TForm1::SBPlageAdd, [](TForm1& f) { return f.PlageAdd->Sliders.slider(kChannelRed); },
+                  SliderCase{&TForm1::SBPlageAdd, [](TForm1& f) { return f.PlageAdd->sliders().slider(kChannelRed); },
                              alternateSlider});
 BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageSous,
-                  SliderCase{&TForm1::SBPlageSous, [](TForm1& f) { return f.PlageSous->Sliders.slider(kChannelRed); },
+                  SliderCase{&TForm1::SBPlageSous, [](TForm1& f) { return f.PlageSous->sliders().slider(kChannelRed); },
                              alternateSlider});
 
 // The pointer over the chart, a pixel further each step: the six gauges follow.
 void BM_VisibleChartHover(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBNuancier);
-    QWidget* chart = form.Nuancier->ImageNuancier;
+    QWidget* chart = form.findChild<QWidget*>("ImageNuancier");
     int step = 0;
     for (auto _ : state) {
         const int d = step++ % 64;
@@ -217,15 +217,15 @@ void BM_VisiblePaintFill(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBPeindre);
     TPeindreScreen& screen = *form.Peindre;
-    const Point seed = bench::largestRegionSeed(screen.ImageAPeindre->picture());
+    const Point seed = bench::largestRegionSeed(screen.image()->picture());
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        screen.Sliders.setPositions(254, bench::mixGreen(step++), 1);
+        screen.MiseAJourCurseursImageAPeindre(rgb(254, bench::mixGreen(step++), 1));
         showPixels();
         state.ResumeTiming();
-        sendMouse(screen.ImageAPeindre, QEvent::MouseButtonPress, {seed.x, seed.y}, Qt::LeftButton);
-        sendMouse(screen.ImageAPeindre, QEvent::MouseButtonRelease, {seed.x, seed.y}, Qt::NoButton);
+        sendMouse(screen.image(), QEvent::MouseButtonPress, {seed.x, seed.y}, Qt::LeftButton);
+        sendMouse(screen.image(), QEvent::MouseButtonRelease, {seed.x, seed.y}, Qt::NoButton);
         showPixels();
     }
 }
@@ -235,7 +235,7 @@ BENCHMARK(BM_VisiblePaintFill);
 void BM_VisiblePotPick(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBPeindre);
-    QWidget* picture = form.Peindre->ImageAPeindre;
+    QWidget* picture = form.Peindre->image();
     int step = 0;
     for (auto _ : state) {
         const QPoint pot(35 * (1 + step++ % 2) + 12, 328);
@@ -295,9 +295,9 @@ TForm1& hiddenMainWindow()
         const TForm1& shown = mainWindow();
         // Never shown, it is never laid out: its surfaces take the shown one's sizes.
         const std::pair<QWidget*, QWidget*> surfaces[] = {
-            {f->Disques->MPAddSous, shown.Disques->MPAddSous},   {f->PlageAdd->MPPlageAdd, shown.PlageAdd->MPPlageAdd},
-            {f->Lumino->MPLumino, shown.Lumino->MPLumino},       {f->PlageSous->MPPlageSous, shown.PlageSous->MPPlageSous},
-            {f->Nuancier->ImageNuancier, shown.Nuancier->ImageNuancier},
+            {f->Disques->panel(), shown.Disques->panel()},   {f->PlageAdd->panel(), shown.PlageAdd->panel()},
+            {f->Lumino->panel(), shown.Lumino->panel()},       {f->PlageSous->panel(), shown.PlageSous->panel()},
+            {f->findChild<QWidget*>("ImageNuancier"), shown.findChild<QWidget*>("ImageNuancier")},
         };
         for (const auto& [mine, theirs] : surfaces)
             mine->resize(theirs->size());
@@ -311,13 +311,13 @@ void BM_HiddenScreenDrawing(benchmark::State& state)
     TForm1* hidden = &hiddenMainWindow();
     using Drawing = void (*)(TForm1&);
     const Drawing drawings[kScreens] = {
-        [](TForm1& f) { f.Disques->MPAddSous->Repaint(); }, [](TForm1& f) { f.PlageAdd->MPPlageAdd->Repaint(); },
-        [](TForm1& f) { f.Lumino->MPLumino->Repaint(); },   [](TForm1& f) { f.Disques->MPAddSous->Repaint(); },
-        [](TForm1& f) { f.PlageSous->MPPlageSous->Repaint(); }, [](TForm1&) {},
+        [](TForm1& f) { f.Disques->panel()->Repaint(); }, [](TForm1& f) { f.PlageAdd->panel()->Repaint(); },
+        [](TForm1& f) { f.Lumino->panel()->Repaint(); },   [](TForm1& f) { f.Disques->panel()->Repaint(); },
+        [](TForm1& f) { f.PlageSous->panel()->Repaint(); }, [](TForm1&) {},
         [](TForm1& f) { f.Nuancier->InitNuancier(); },
     };
     const int index = int(state.range(0));
-    hidden->Disques->MPAddSous->SetColor(index == 3 ? clWhite : clBlack);
+    hidden->Disques->panel()->SetColor(index == 3 ? clWhite : clBlack);
     for (auto _ : state) {
         drawings[index](*hidden);
         benchmark::ClobberMemory();

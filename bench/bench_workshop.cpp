@@ -50,10 +50,10 @@ BENCHMARK(BM_NuancierHover);
 void BM_PeindreLargestFill(benchmark::State& state)
 {
     PaintBench b;
-    const Point seed = largestRegionSeed(b.screen.ImageAPeindre->picture());
+    const Point seed = largestRegionSeed(b.screen.image()->picture());
     int step = 0;
     for (auto _ : state) {
-        b.screen.Sliders.setPositions(254, mixGreen(step++), 1);
+        b.screen.MiseAJourCurseursImageAPeindre(rgb(254, mixGreen(step++), 1));
         b.screen.ImageAPeindreMouseDown({Qt::LeftButton, Qt::LeftButton, {}, seed.x, seed.y});
         benchmark::ClobberMemory();
     }
@@ -66,18 +66,18 @@ BENCHMARK(BM_PeindreLargestFill);
 void BM_OpenCvFloodFillClown(benchmark::State& state)
 {
     PaintBench b;
-    const Point seed = largestRegionSeed(b.screen.ImageAPeindre->picture());
-    Picture p = b.screen.ImageAPeindre->picture();
+    const Point seed = largestRegionSeed(b.screen.image()->picture());
+    Picture p = b.screen.image()->picture();
     cv::Mat image(p.height(), p.width(), CV_32SC1, p.bits());
     const auto fill = [&](int step) {
         const double word = double(std::int32_t(wordOf(rgb(254, mixGreen(step), 1))));
         cv::floodFill(image, cv::Point(seed.x, seed.y), cv::Scalar(word), nullptr, cv::Scalar(), cv::Scalar(), 4);
     };
     // Both fills must leave the same pixels, or the comparison says nothing.
-    b.screen.Sliders.setPositions(254, mixGreen(0), 1);
+    b.screen.MiseAJourCurseursImageAPeindre(rgb(254, mixGreen(0), 1));
     b.screen.ImageAPeindreMouseDown({Qt::LeftButton, Qt::LeftButton, {}, seed.x, seed.y});
     fill(0);
-    if (!(p == b.screen.ImageAPeindre->picture())) {
+    if (!(p == b.screen.image()->picture())) {
         state.SkipWithError("OpenCV's fill and the paint screen's differ on the clown");
         return;
     }
@@ -93,7 +93,7 @@ BENCHMARK(BM_OpenCvFloodFillClown);
 void BM_PeindrePotRecolour(benchmark::State& state)
 {
     PaintBench b;
-    QScrollBar* green = b.screen.Sliders.slider(1);
+    QScrollBar* green = b.screen.sliders().slider(1);
     int step = 0;
     AllocationCount count(state);
     for (auto _ : state) {
@@ -109,7 +109,7 @@ void BM_PeindreInit(benchmark::State& state)
     for (auto _ : state) {
         b.screen.InitImageAPeindre();
         // With the drawing it holds back until the page is opened.
-        b.screen.ImageAPeindre->picture();
+        b.screen.image()->picture();
         benchmark::ClobberMemory();
     }
 }

@@ -1,8 +1,5 @@
 #include "ScreenCapture.h"
 
-#include "QtSurface.h"
-#include "ScreenContext.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -10,26 +7,6 @@
 namespace prismela {
 
 namespace {
-
-// The surface that a screen code names, viewed in place, not copied.
-QImage surfaceOf(const ScreenSurfaces& s, int ecran)
-{
-    switch (ecran) {
-    case ecAdditif:
-    case ecSoustractif:
-        return s.MPAddSous->surfaceImage();
-    case ecPlageAdd:
-        return s.MPPlageAdd->surfaceImage();
-    case ecLumino:
-        return s.MPLumino->surfaceImage();
-    case ecPlageSous:
-        return s.MPPlageSous->surfaceImage();
-    case ecPeindre:
-        return imageOf(s.ImageAPeindre->picture());
-    default:
-        return imageOf(s.ImageNuancier->picture());
-    }
-}
 
 QImage topRows(const QImage& surface, int rowsDropped)
 {
@@ -39,30 +16,20 @@ QImage topRows(const QImage& surface, int rowsDropped)
 
 }  // namespace
 
-QImage capturePourImpression(const ScreenSurfaces& surfaces, int ecran)
+QImage capturePourImpression(const Capture& capture)
 {
-    const QImage surface = surfaceOf(surfaces, ecran);
-    switch (ecran) {
-    case ecPlageAdd:
-    case ecPlageSous:
-        return topRows(surface, 17);
-    case ecPeindre:
-        return topRows(surface, 20);
-    default:
-        return topRows(surface, 0);
-    }
+    return topRows(capture.surface, capture.rowsDroppedByPrinting);
 }
 
-QImage capturePourPressePapiers(const ScreenSurfaces& surfaces, int ecran)
+QImage capturePourPressePapiers(const Capture& capture)
 {
-    const QImage surface = surfaceOf(surfaces, ecran);
-    if (ecran != ecPlageAdd && ecran != ecPlageSous)
-        return topRows(surface, 0);
+    if (capture.rowsBlankOnClipboard == 0)
+        return topRows(capture.surface, 0);
     // The picture keeps the surface's size; what lies below the copied rows stays white.
-    QImage copy(surface.size(), QImage::Format_RGB888);
+    QImage copy(capture.surface.size(), QImage::Format_RGB888);
     copy.fill(Qt::white);
     QPainter painter(&copy);
-    painter.drawImage(0, 0, topRows(surface, 20));
+    painter.drawImage(0, 0, topRows(capture.surface, capture.rowsBlankOnClipboard));
     return copy;
 }
 

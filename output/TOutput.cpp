@@ -5,7 +5,6 @@
 #include "PngSave.h"
 #include "PrintLayout.h"
 #include "ScreenCapture.h"
-#include "ScreenContext.h"
 #include "TFrmImprime.h"
 #include "TFrmPatience.h"
 #include "TRadioGroup.h"
@@ -18,9 +17,6 @@
 #include <QTemporaryDir>
 
 namespace prismela {
-
-TFrmImprime* FrmImprime = nullptr;
-TFrmPatience* FrmPatience = nullptr;
 
 namespace {
 
@@ -49,9 +45,10 @@ EPlatformError cannotPrintOn(const QString& shownName)
 
 }  // namespace
 
-TOutput::TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant, Services services)
-    : m_surfaces(surfaces),
-      m_ecranCourant(std::move(ecranCourant)),
+TOutput::TOutput(PrintForms forms, std::function<Capture()> currentScreen, QWidget* window, Services services)
+    : m_forms(forms),
+      m_currentScreen(std::move(currentScreen)),
+      m_window(window),
       m_services(services),
       m_writeClipboard([](const QImage& copy) { QGuiApplication::clipboard()->setImage(copy); })
 {
@@ -71,14 +68,14 @@ void TOutput::SPPrintClick()
     Printer& target = printer();
     if (!target.choose(m_printDialog))
         return;
-    if (FrmImprime->exec() != QDialog::Accepted)
+    if (m_forms.imprime.exec() != QDialog::Accepted)
         return;
-    const double factor = sizeFactor(FrmImprime->RGTaille->ItemIndex());
+    const double factor = sizeFactor(m_forms.imprime.RGTaille->ItemIndex());
     if (!target.isValid())
         throw EPlatformError(QStringLiteral("Aucune imprimante par défaut sélectionnée"));
 
     // Captured before the document opens: an error here leaves no document half made.
-    const QImage capture = capturePourImpression(m_surfaces, m_ecranCourant());
+    const QImage capture = capturePourImpression(m_currentScreen());
     const QString shownName = target.name();
     const QString queueName = target.queue();
     if (queueName.isEmpty()) {
@@ -110,7 +107,7 @@ void TOutput::printOn(Printer& target, const QImage& capture, double factor, con
     // or the next print could not open one.
     auto closeOnThrow = qScopeGuard([&target] { target.endDocument(); });
     m_drawPage(*painter, at.margin, at.margin, at.width, at.height, capture);
-    const NoticeWhilePrinting notice(*FrmPatience);
+    const NoticeWhilePrinting notice(m_forms.patience);
     closeOnThrow.dismiss();
     if (!target.endDocument())
         throw cannotPrintOn(shownName);
@@ -121,7 +118,7 @@ void TOutput::printOn(Printer& target, const QImage& capture, double factor, con
 void TOutput::SBClipBoardClick()
 {
     // The clipboard keeps its own copy: later drawing on the screen leaves it be.
-    const QImage copy = capturePourPressePapiers(m_surfaces, m_ecranCourant());
+    const QImage copy = capturePourPressePapiers(m_currentScreen());
     m_writeClipboard(copy);
     // Qt does not say when the clipboard would not take the picture: it is read back.
     if (QGuiApplication::clipboard()->image() != copy)
@@ -129,16 +126,15 @@ void TOutput::SBClipBoardClick()
     m_services.messages.show(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
 }
 
-void TOutput::EnregistrerDessin()
+void TOutput::EnregistrerDessin(const Capture& dessin)
 {
     const QString proposed =
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/coloriage.png");
-    const QString path = m_services.files.getSaveFileName(m_surfaces.ImageAPeindre->window(), proposed,
-                                                          QStringLiteral("Images PNG (*.png)"));
+    const QString path = m_services.files.getSaveFileName(m_window, proposed, QStringLiteral("Images PNG (*.png)"));
     if (path.isEmpty())
         return;
     // The surface's own pixels: the same whatever the zoom of the window.
-    if (const QString failure = enregistrePng(capturePourImpression(m_surfaces, ecPeindre), path); !failure.isEmpty())
+    if (const QString failure = enregistrePng(capturePourImpression(dessin), path); !failure.isEmpty())
         m_services.messages.show(failure);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
+#include "Capture.h"
 #include "ImprimeBitmap.h"
 #include "Printer.h"
 #include "Services.h"
-#include "TImage.h"
-#include "TMyPanel.h"
 
 #include <functional>
 #include <memory>
@@ -13,24 +12,19 @@ namespace prismela {
 class TFrmImprime;
 class TFrmPatience;
 
-// The forms of printing, created at start-up and living until the end.
-extern TFrmImprime* FrmImprime;
-extern TFrmPatience* FrmPatience;
-
-// Every surface that a screen shows, by what the screen code names.
-struct ScreenSurfaces {
-    TMyPanel* MPAddSous = nullptr;
-    TMyPanel* MPPlageAdd = nullptr;
-    TMyPanel* MPLumino = nullptr;
-    TMyPanel* MPPlageSous = nullptr;
-    TImage* ImageAPeindre = nullptr;
-    TImage* ImageNuancier = nullptr;
+// The forms of printing, made once and living as long as output: the size
+// dialog keeps the pupil's last choice.
+struct PrintForms {
+    TFrmImprime& imprime;
+    TFrmPatience& patience;
 };
 
 // Printing the current screen and copying it to the clipboard.
 class TOutput {
 public:
-    TOutput(ScreenSurfaces surfaces, std::function<int()> ecranCourant, Services services);
+    // `currentScreen` captures the screen shown now; `window` is the parent
+    // of the save dialog.
+    TOutput(PrintForms forms, std::function<Capture()> currentScreen, QWidget* window, Services services);
     ~TOutput();
 
     // Raises EPlatformError when the printer cannot take the document.
@@ -38,7 +32,7 @@ public:
     void SBClipBoardClick();
     // Ctrl+S on the paint screen: the colouring as printing gives it, written
     // as a PNG file where the pupil chooses.
-    void EnregistrerDessin();
+    void EnregistrerDessin(const Capture& dessin);
 
     // Tests answer the print dialog themselves; none is the platform's.
     void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
@@ -58,8 +52,9 @@ private:
     void printOn(Printer& target, const QImage& capture, double factor, const QString& shownName,
                  const std::function<void()>& send = {});
 
-    ScreenSurfaces m_surfaces;
-    std::function<int()> m_ecranCourant;
+    PrintForms m_forms;
+    std::function<Capture()> m_currentScreen;
+    QWidget* m_window;
     Services m_services;
     PrintDialog m_printDialog;
     PageDrawing m_drawPage = ImprimeBitmap;

@@ -15,4 +15,11 @@ inline TMemo* explanationMemo(QWidget* page, const QString& name)
     return memo;
 }
 
+// Puts the screen's text back, whatever the pupil wrote in the memo.
+inline void showExplanation(TMemo* memo, const QString& text)
+{
+    memo->Clear();
+    memo->SetText(text);
+}
+
 }  // namespace prismela

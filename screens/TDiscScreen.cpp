@@ -50,15 +50,27 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     Sliders.chainTabOrder(nullptr, {Memo1, Sliders.coupling(), UnSB});
 }
 
+void TDiscScreen::setBackground(TColor colour)
+{
+    // Through black, so that the panel repaints even when it has the colour already.
+    MPAddSous->SetColor(clBlack);
+    MPAddSous->SetColor(colour);
+}
+
+void TDiscScreen::showText(const QString& text)
+{
+    showExplanation(Memo1, text);
+}
+
 TDiscScreen::Disc TDiscScreen::disc(int numDisque)
 {
     switch (numDisque) {
     case kBleu:
-        return {CentreBleu, AnciennePosB, kChannelBlue};
+        return {m_etat.CentreBleu, m_etat.AnciennePosB, kChannelBlue};
     case kVert:
-        return {CentreVert, AnciennePosV, kChannelGreen};
+        return {m_etat.CentreVert, m_etat.AnciennePosV, kChannelGreen};
     default:
-        return {CentreRouge, AnciennePosR, kChannelRed};
+        return {m_etat.CentreRouge, m_etat.AnciennePosR, kChannelRed};
     }
 }
 
@@ -72,13 +84,13 @@ void TDiscScreen::MiseEnPlaceDisques()
 {
     const int w = MPAddSous->width();
     const int h = MPAddSous->height();
-    Rayon = 105;
-    CentreRouge = {Rayon + 5, Rayon + 5};
-    CentreBleu = {w - Rayon - 5, h - Rayon - 5};
-    CentreVert = {w - 2 * Rayon - 5, h - Rayon - 5};
-    AnciennePosR = Sliders.position(kChannelRed);
-    AnciennePosV = Sliders.position(kChannelGreen);
-    AnciennePosB = Sliders.position(kChannelBlue);
+    m_etat.Rayon = 105;
+    m_etat.CentreRouge = {m_etat.Rayon + 5, m_etat.Rayon + 5};
+    m_etat.CentreBleu = {w - m_etat.Rayon - 5, h - m_etat.Rayon - 5};
+    m_etat.CentreVert = {w - 2 * m_etat.Rayon - 5, h - m_etat.Rayon - 5};
+    m_etat.AnciennePosR = Sliders.position(kChannelRed);
+    m_etat.AnciennePosV = Sliders.position(kChannelGreen);
+    m_etat.AnciennePosB = Sliders.position(kChannelBlue);
 }
 
 void TDiscScreen::useXorPen()
@@ -90,8 +102,9 @@ void TDiscScreen::useXorPen()
 
 void TDiscScreen::drawDiscAtCentreCourant()
 {
-    MPAddSous->canvas().Ellipse(CentreCourant.x - Rayon, CentreCourant.y - Rayon, CentreCourant.x + Rayon,
-                                CentreCourant.y + Rayon);
+    const Point c = m_etat.CentreCourant;
+    const int r = m_etat.Rayon;
+    MPAddSous->canvas().Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
 }
 
 void TDiscScreen::MPAddSousPaint()
@@ -102,7 +115,7 @@ void TDiscScreen::MPAddSousPaint()
         // The panel starts from its plain colour: the disc is now drawn with
         // its slider's position, whatever it was drawn with before.
         d.drawnPosition = Sliders.position(d.channel);
-        CentreCourant = d.centre;
+        m_etat.CentreCourant = d.centre;
         MPAddSous->canvas().brush.setColor(inChannel(d.channel, d.drawnPosition));
         drawDiscAtCentreCourant();
     }
@@ -110,7 +123,7 @@ void TDiscScreen::MPAddSousPaint()
 
 bool TDiscScreen::squareHit(Point centre, const TMouse& m) const
 {
-    return std::abs(m.x - centre.x) < Rayon && std::abs(m.y - centre.y) < Rayon;
+    return std::abs(m.x - centre.x) < m_etat.Rayon && std::abs(m.y - centre.y) < m_etat.Rayon;
 }
 
 void TDiscScreen::MPAddSousMouseDown(const TMouse& m)
@@ -120,13 +133,13 @@ void TDiscScreen::MPAddSousMouseDown(const TMouse& m)
     for (const int n : {kRouge, kBleu, kVert}) {
         const Disc d = disc(n);
         if (squareHit(d.centre, m)) {
-            CentreCourant = d.centre;
-            DisqueSaisi = true;
-            NumDisque = n;
+            m_etat.CentreCourant = d.centre;
+            m_etat.DisqueSaisi = true;
+            m_etat.NumDisque = n;
             break;
         }
     }
-    Decalage = {m.x - CentreCourant.x, m.y - CentreCourant.y};
+    m_etat.Decalage = {m.x - m_etat.CentreCourant.x, m.y - m_etat.CentreCourant.y};
 }
 
 bool TDiscScreen::overAnyDisc(const TMouse& m) const
@@ -135,9 +148,9 @@ bool TDiscScreen::overAnyDisc(const TMouse& m) const
     const auto inside = [&](Point c) {
         const std::int64_t dx = m.x - c.x;
         const std::int64_t dy = m.y - c.y;
-        return std::sqrt(double(dx * dx + dy * dy)) < Rayon;
+        return std::sqrt(double(dx * dx + dy * dy)) < m_etat.Rayon;
     };
-    return inside(CentreRouge) || inside(CentreVert) || inside(CentreBleu);
+    return inside(m_etat.CentreRouge) || inside(m_etat.CentreVert) || inside(m_etat.CentreBleu);
 }
 
 void TDiscScreen::showCursor(int number)
@@ -152,25 +165,25 @@ void TDiscScreen::showCursor(int number)
 void TDiscScreen::MPAddSousMouseMove(const TMouse& m)
 {
     showCursor(overAnyDisc(m) ? kCursorDeplacer : 0);
-    if (!DisqueSaisi)
+    if (!m_etat.DisqueSaisi)
         return;
     // Erase from the grabbed disc's own centre and colour: a repaint or a
     // slider change since the last step may have left other values in
     // CentreCourant and the brush.
-    const Disc d = disc(NumDisque);
+    const Disc d = disc(m_etat.NumDisque);
     useXorPen();
     MPAddSous->canvas().brush.setColor(inChannel(d.channel, d.drawnPosition));
-    CentreCourant = d.centre;
+    m_etat.CentreCourant = d.centre;
     drawDiscAtCentreCourant();
-    CentreCourant = {m.x - Decalage.x, m.y - Decalage.y};
+    m_etat.CentreCourant = {m.x - m_etat.Decalage.x, m.y - m_etat.Decalage.y};
     drawDiscAtCentreCourant();
-    d.centre = CentreCourant;
+    d.centre = m_etat.CentreCourant;
     MPAddSous->flush();
 }
 
 void TDiscScreen::MPAddSousMouseUp(const TMouse&)
 {
-    DisqueSaisi = false;
+    m_etat.DisqueSaisi = false;
 }
 
 bool TDiscScreen::showsDiscs() const
@@ -193,13 +206,20 @@ void TDiscScreen::SBRChange(QScrollBar* sender)
     const Disc d = discOfChannel(channel);
     useXorPen();
     Brush& brush = MPAddSous->canvas().brush;
-    CentreCourant = d.centre;
+    m_etat.CentreCourant = d.centre;
     brush.setColor(inChannel(channel, d.drawnPosition));
     drawDiscAtCentreCourant();
     d.drawnPosition = position;
     brush.setColor(inChannel(channel, position));
     drawDiscAtCentreCourant();
     MPAddSous->flush();
+}
+
+void DiscSynthesis::enter()
+{
+    m_discs.setBackground(m_look.background);
+    showShapeColours();
+    showText();
 }
 
 }  // namespace prismela

@@ -1,6 +1,6 @@
 #pragma once
 #include "Canvas.h"
-#include "ScreenContext.h"
+#include "Screen.h"
 #include "SliderBlock.h"
 #include "TMemo.h"
 #include "TMyPanel.h"
@@ -14,8 +14,17 @@ class TDiscScreen {
 public:
     TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context);
 
+    static constexpr ScreenPages kPages{u"Ecran1", u"Défaut"};
+
     // Starting layout from the panel's size and the sliders' positions.
     void MiseEnPlaceDisques();
+    void fillPage() { prismela::fillPage(MPAddSous); }
+    // The panel's colour: black for lights, white for inks. A change repaints it.
+    void setBackground(TColor colour);
+    void setShapeColours(const std::array<TColor, 3>& colours) { Sliders.setShapeColours(colours); }
+    void showText(const QString& text);
+    // The whole panel, for printing and the clipboard alike.
+    Capture capture() { return {MPAddSous->surfaceImage()}; }
 
     void MPAddSousPaint();
     void MPAddSousMouseDown(const TMouse& m);
@@ -23,23 +32,25 @@ public:
     void MPAddSousMouseUp(const TMouse& m);
     void SBRChange(QScrollBar* sender);
 
-    TMyPanel* MPAddSous = nullptr;
-    QWidget* Panel1 = nullptr;
-    TSliderBlock Sliders;  // SBR, SBV, SBB; SR, SV, SB; LblR, LblV, LblB; CBRVBCouples
-    TMemo* Memo1 = nullptr;
-    QScrollBar* UnSB = nullptr;  // hidden marker: "every group" for the additive picture
+    TMyPanel* panel() const { return MPAddSous; }
+    const TSliderBlock& sliders() const { return Sliders; }
 
-    int AnciennePosR = 255;
-    int AnciennePosV = 255;
-    int AnciennePosB = 255;
-    bool DisqueSaisi = false;
-    Point CentreCourant;
-    Point CentreRouge;
-    Point CentreBleu;
-    Point CentreVert;
-    int NumDisque = 0;  // 1 red, 2 blue, 3 green
-    int Rayon = 105;
-    Point Decalage;
+    // Where the discs stand, the slider positions they are drawn with, and
+    // what the mouse holds.
+    struct Etat {
+        int AnciennePosR = 255;
+        int AnciennePosV = 255;
+        int AnciennePosB = 255;
+        bool DisqueSaisi = false;
+        Point CentreCourant;
+        Point CentreRouge;
+        Point CentreBleu;
+        Point CentreVert;
+        int NumDisque = 0;  // 1 red, 2 blue, 3 green
+        int Rayon = 105;
+        Point Decalage;
+    };
+    const Etat& etat() const { return m_etat; }
 
 private:
     // One disc as the handlers see it: its centre, the slider position it is
@@ -61,8 +72,42 @@ private:
     void showCursor(int number);
     bool showsDiscs() const;
 
+    TMyPanel* MPAddSous;
+    QWidget* Panel1;
+    TSliderBlock Sliders;  // SBR, SBV, SBB; SR, SV, SB; LblR, LblV, LblB; CBRVBCouples
+    TMemo* Memo1 = nullptr;
+    // Hidden, last in the page's tab order; the additive picture no longer needs it.
+    QScrollBar* UnSB = nullptr;
+    Etat m_etat;
     ScreenContext m_context;
     int m_cursorNumber = 0;
+};
+
+// How one of the two disc screens shows the discs.
+struct DiscLook {
+    EcranCode code;
+    TColor background;
+    std::array<TColor, 3> shapes;  // SR, SV, SB
+    const QString& explanation;
+};
+
+// Screens 1 and 4, two looks of the same discs on the same pages.
+class DiscSynthesis final : public Screen {
+public:
+    DiscSynthesis(TDiscScreen& discs, const DiscLook& look)
+        : Screen(look.code, TDiscScreen::kPages), m_discs(discs), m_look(look)
+    {
+    }
+
+    void enter() override;
+    Capture capture() override { return m_discs.capture(); }
+
+    void showText() { m_discs.showText(m_look.explanation); }
+    void showShapeColours() { m_discs.setShapeColours(m_look.shapes); }
+
+private:
+    TDiscScreen& m_discs;
+    DiscLook m_look;
 };
 
 }  // namespace prismela

@@ -70,9 +70,10 @@ void walkPhosphors(int w, int h, Dot&& dot, Band&& band, Slot&& slot)
 
 }  // namespace
 
-TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage)
-    : MPLumino(new TMyPanel(drawingPage)),
-      Sliders(sidePage, SliderSet{QStringLiteral("E3"), 1, 255, 255, kLights, QStringLiteral("CBRVBE3")})
+TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation)
+    : Screen(ecLumino, kPages), MPLumino(new TMyPanel(drawingPage)),
+      Sliders(sidePage, SliderSet{QStringLiteral("E3"), 1, 255, 255, kLights, QStringLiteral("CBRVBE3")}),
+      m_explanation(explanation)
 {
     MPLumino->setObjectName(QStringLiteral("MPLumino"));
     MPLumino->setGeometry(32, 48, 217, 177);
@@ -86,6 +87,11 @@ TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage)
     Sliders.onChange = [this](QScrollBar* sender) { SBRE3Change(sender); };
 
     Sliders.chainTabOrder(MemoE3, {Sliders.coupling()});
+}
+
+void TLuminoScreen::enter()
+{
+    showExplanation(MemoE3, m_explanation);
 }
 
 std::array<int, 3> TLuminoScreen::positions() const

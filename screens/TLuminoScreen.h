@@ -1,5 +1,5 @@
 #pragma once
-#include "ScreenContext.h"
+#include "Screen.h"
 #include "SliderBlock.h"
 #include "TMemo.h"
 #include "TMyPanel.h"
@@ -9,16 +9,21 @@
 namespace prismela {
 
 // Screen 3: the phosphor dots, the middle band and the slots of a colour screen.
-class TLuminoScreen {
+class TLuminoScreen final : public Screen {
 public:
-    TLuminoScreen(QWidget* drawingPage, QWidget* sidePage);
+    // `explanation` is read each time the screen is entered.
+    TLuminoScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation);
+
+    static constexpr ScreenPages kPages{u"Ecran3", u"Ecran3"};
+    void enter() override;
+    Capture capture() override { return {MPLumino->surfaceImage()}; }
+    void fillPage() { prismela::fillPage(MPLumino); }
 
     void MPLuminoPaint();
     void SBRE3Change(QScrollBar* sender);
 
-    TMyPanel* MPLumino = nullptr;
-    TSliderBlock Sliders;  // SBRE3, SBVE3, SBBE3 ...; CBRVBE3
-    TMemo* MemoE3 = nullptr;
+    TMyPanel* panel() const { return MPLumino; }
+    const TSliderBlock& sliders() const { return Sliders; }
 
     // The radius of a dot, and the unit of the lattice.
     static constexpr int TailleLuminophore = 3;
@@ -29,6 +34,11 @@ private:
     // all with kEveryColour, and the middle band in every case.
     void drawPhosphors(int onlyChannel);
     std::array<int, 3> positions() const;
+
+    TMyPanel* MPLumino;
+    TSliderBlock Sliders;  // SBRE3, SBVE3, SBBE3 ...; CBRVBE3
+    TMemo* MemoE3 = nullptr;
+    const QString& m_explanation;
 };
 
 }  // namespace prismela

@@ -3,6 +3,7 @@
 #include "ColourRules.h"
 #include "Handler.h"
 #include "Rounding.h"
+#include "QtSurface.h"
 #include "TGauge.h"
 #include "TSlider.h"
 
@@ -103,7 +104,7 @@ QGroupBox* makeGroupBox(QWidget* page, const QString& name, const QString& capti
 }  // namespace
 
 TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
-    : ImageNuancier(new TImage(drawingPage))
+    : Screen(ecNuancier, kPages), ImageNuancier(new TImage(drawingPage))
 {
     ImageNuancier->setObjectName(QStringLiteral("ImageNuancier"));
     ImageNuancier->setGeometry(0, 0, 480, 385);
@@ -162,6 +163,11 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     SCselected->setObjectName(QStringLiteral("SCselected"));
     SCselected->setGeometry(18, 329, 118, 45);
     SCselected->setAccessibleName(QStringLiteral("Couleur choisie"));
+}
+
+Capture TNuancierScreen::capture()
+{
+    return {imageOf(ImageNuancier->picture())};
 }
 
 void TNuancierScreen::CalculeNuancier()

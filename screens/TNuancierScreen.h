@@ -1,6 +1,6 @@
 #pragma once
 #include "ColourChart.h"
-#include "ScreenContext.h"
+#include "Screen.h"
 #include "TImage.h"
 #include "TShape.h"
 
@@ -17,9 +17,14 @@ class TGauge;
 
 // Screen 7: the colour cube seen from its white corner, with a gamma
 // correction; hovering shows the colour on six gauges, clicking selects it.
-class TNuancierScreen {
+class TNuancierScreen final : public Screen {
 public:
     TNuancierScreen(QWidget* drawingPage, QWidget* sidePage);
+
+    static constexpr ScreenPages kPages{u"Ecran7", u"Ecran7"};
+    // The chart is drawn afresh, with the gamma of its slider.
+    void enter() override { InitNuancier(); }
+    Capture capture() override;
 
     void CalculeNuancier();
     void InitNuancier();
@@ -33,6 +38,11 @@ public:
     // The gamma as its label writes it, with the system's decimal separator.
     QString gammaText() const;
 
+    // Entry k of the chart's table, numbered from 1 as the chart counts them.
+    TColor tableEntry(int k) const { return TableNuancier[std::size_t(k - 1)]; }
+
+private:
+    ChartTable TableNuancier{};
     TImage* ImageNuancier = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     TGauge* GRed = nullptr;
@@ -47,8 +57,6 @@ public:
     QFrame* Bevel1 = nullptr;
     QLabel* Label2 = nullptr;
     TShape* SCselected = nullptr;
-
-    ChartTable TableNuancier{};
 };
 
 }  // namespace prismela

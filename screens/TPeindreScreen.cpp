@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "ColourRules.h"
 #include "Handler.h"
+#include "QtSurface.h"
 #include "Messages.h"
 #include "PngDrawing.h"
 #include "RegularFile.h"
@@ -66,7 +67,7 @@ bool estMonochrome(const QString& path)
 }  // namespace
 
 TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
-    : ImageAPeindre(new TImage(drawingPage)),
+    : Screen(ecPeindre, kPages), ImageAPeindre(new TImage(drawingPage)),
       Sliders(sidePage, SliderSet{QStringLiteral("E6"), 1, 254, 254, kLights, QString(), true}),
       m_context(std::move(context))
 {
@@ -184,6 +185,17 @@ void TPeindreScreen::remplitPotCourant(TColor couleur, FillStyle style)
     canvas.FloodFill(graine.x, graine.y, style == FillStyle::Border ? clBlack : canvas.Pixel(graine.x, graine.y),
                      style);
     ImageAPeindre->flush();
+}
+
+Capture TPeindreScreen::capture()
+{
+    return {imageOf(ImageAPeindre->picture()), 20, 0};
+}
+
+void TPeindreScreen::startFrom(const QString& file)
+{
+    FichierImage = file;
+    InitImageAPeindre();
 }
 
 void TPeindreScreen::InitImageAPeindre()

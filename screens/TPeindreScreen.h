@@ -1,7 +1,7 @@
 #pragma once
 #include "Accessible.h"
 #include "PaintHistory.h"
-#include "ScreenContext.h"
+#include "Screen.h"
 #include "SliderBlock.h"
 #include "TImage.h"
 
@@ -20,10 +20,18 @@ class TMemo;
 // Screen 6: mixing paint in twelve pots and flooding the regions of a line drawing.
 // Apart from the picture's path and the current pot, every state of the
 // screen is in the picture's pixels: a pot's colour is read back from them.
-class TPeindreScreen {
+class TPeindreScreen final : public Screen {
 public:
     TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context);
 
+    static constexpr ScreenPages kPages{u"Ecran6", u"Ecran6"};
+    void enter() override { SBPeindreClick(); }
+    // Printing leaves out the silver band below the pots, its 20 rows; the
+    // clipboard takes the whole picture.
+    Capture capture() override;
+
+    // The drawing of `file` afresh, the default drawing for an empty path.
+    void startFrom(const QString& file);
     void InitImageAPeindre();
     void MiseAJourCurseursImageAPeindre(TColor colour);
     // What entering the screen does once the pages are shown.
@@ -51,17 +59,21 @@ public:
     // Where pot i's paint is read and filled from.
     static Point GraineDuPot(int pot) { return {35 * pot + 10, 325}; }
 
-    TImage* ImageAPeindre = nullptr;
+    TImage* image() const { return ImageAPeindre; }
+    const TSliderBlock& sliders() const { return Sliders; }
+    const QString& fichierImage() const { return FichierImage; }
+    int potCourant() const { return PotCourant; }
+
+private:
+    TImage* ImageAPeindre;
     TMemo* Memo2 = nullptr;
     TSliderBlock Sliders;  // SBRE6, SBVE6, SBBE6 ...; no coupling
     QGroupBox* RGSysteme = nullptr;
     QPushButton* BtnCharger = nullptr;
     QPushButton* BtnImporter = nullptr;
-
     QString FichierImage;
     int PotCourant = 0;
 
-private:
     // What a step keeps besides the pixels.
     struct EtatDuDessin {
         QString fichier;

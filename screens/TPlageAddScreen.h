@@ -1,28 +1,18 @@
 #pragma once
-#include "ScreenContext.h"
-#include "SliderBlock.h"
-#include "TMemo.h"
-#include "TMyPanel.h"
+#include "BeachScreen.h"
 
 namespace prismela {
 
-// Screen 2: the beach as its red, green and blue layers and their sum,
-// recoloured by flood fills from fixed seeds as the sliders move.
-class TPlageAddScreen {
+// Screen 2: the beach as its red, green and blue layers and their sum.
+class TPlageAddScreen final : public BeachScreen {
 public:
-    // `allGroups` is the hidden marker UnSB of the disc page.
-    TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const QScrollBar* allGroups);
+    TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation);
 
-    void MPPLageAddPaint();
-    void MiseAJourPlageAdd(const QScrollBar* trigger);
-    void SBRE2Change(QScrollBar* sender);
+    static constexpr ScreenPages kPages{u"Ecran2", u"Ecran2"};
 
-    TMyPanel* MPPlageAdd = nullptr;
-    TSliderBlock Sliders;  // SBRE2, SBVE2, SBBE2 ...; CBRVBE2
-    TMemo* MemoE2 = nullptr;
-
-private:
-    const QScrollBar* m_unSB;
+    void MPPLageAddPaint() { paint(); }
+    void MiseAJourPlageAdd(unsigned followed) { recolour(followed); }
+    void SBRE2Change(QScrollBar* sender) { sliderMoved(sender); }
 };
 
 }  // namespace prismela

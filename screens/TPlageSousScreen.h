@@ -1,24 +1,18 @@
 #pragma once
-#include "ScreenContext.h"
-#include "SliderBlock.h"
-#include "TMemo.h"
-#include "TMyPanel.h"
+#include "BeachScreen.h"
 
 namespace prismela {
 
 // Screen 5: the beach as cyan, magenta and yellow inks and their overprint.
-class TPlageSousScreen {
+class TPlageSousScreen final : public BeachScreen {
 public:
-    TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage);
+    TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation);
 
-    void MPPlageSousPaint();
-    void MiseAJourPlageSous(const QScrollBar* trigger);
-    void SBRE5Change(QScrollBar* sender);
+    static constexpr ScreenPages kPages{u"Ecran5", u"Ecran5"};
 
-    TMyPanel* MPPlageSous = nullptr;
-    TSliderBlock Sliders;  // SBRE5, SBVE5, SBBE5 ...; CBRVBE5
-    TMemo* MemoE5 = nullptr;
-    QScrollBar* UnSBE5 = nullptr;  // hidden marker: every group
+    void MPPlageSousPaint() { paint(); }
+    void MiseAJourPlageSous(unsigned followed) { recolour(followed); }
+    void SBRE5Change(QScrollBar* sender) { sliderMoved(sender); }
 };
 
 }  // namespace prismela

@@ -7,10 +7,7 @@
 #include "QtFrenchAndFaces.h"
 #include "Resources.h"
 #include "TForm1.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
 #include "TFrmSplash.h"
-#include "TOutput.h"
 #include "X11Notice.h"
 
 #include <QApplication>
@@ -97,15 +94,10 @@ int StartUp::run()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_services.messages.setTitle(QStringLiteral("Prismela"));
 
-    // Every form lives until the loop returns; the globals are emptied with them.
+    // The main window and its print forms live until the loop returns; the
+    // global is emptied with them.
     std::unique_ptr<TForm1> form1(Form1 = new TForm1(m_services));
-    std::unique_ptr<TFrmPatience> patience(FrmPatience = new TFrmPatience);
-    std::unique_ptr<TFrmImprime> imprime(FrmImprime = new TFrmImprime);
-    const auto forgetForms = qScopeGuard([] {
-        Form1 = nullptr;
-        FrmPatience = nullptr;
-        FrmImprime = nullptr;
-    });
+    const auto forgetForms = qScopeGuard([] { Form1 = nullptr; });
 
     showBanner(start);
     QApplication::restoreOverrideCursor();

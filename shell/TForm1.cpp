@@ -2,10 +2,13 @@
 
 #include "Centring.h"
 #include "ColourRules.h"
+#include "ColourRules.h"
 #include "Faces.h"
 #include "Handler.h"
 #include "Resources.h"
 #include "TDiscScreen.h"
+#include "TFrmImprime.h"
+#include "TFrmPatience.h"
 #include "TFrmSplash.h"
 #include "TLuminoScreen.h"
 #include "TNuancierScreen.h"
@@ -34,16 +37,10 @@ constexpr QRect kToolbar(0, 0, 632, 68);
 constexpr QRect kDrawingArea(0, 68, 480, 385);
 constexpr QRect kSideArea(480, 68, 152, 385);
 
-// Makes a panel cover the whole of its page, whatever its design size.
-void fillPage(QWidget* panel)
+QWidget* pageOf(TNotebook* notebook, QStringView name)
 {
-    panel->setGeometry(panel->parentWidget()->rect());
-}
-
-void showText(TMemo* memo, const QString& text)
-{
-    memo->Clear();
-    memo->SetText(text);
+    QWidget* page = notebook->page(name.toString());
+    return page ? page : notebook->addPage(name.toString());
 }
 
 }  // namespace
@@ -60,6 +57,8 @@ TForm1::TForm1(Services services, QWidget* parent) : QWidget(parent), m_services
     buildToolbar();
     buildNotebooks();
     buildScreens();
+    buildScreenTable();
+    buildOutput();
 }
 
 TForm1::~TForm1() = default;
@@ -86,15 +85,6 @@ void TForm1::buildToolbar()
     SBHelp = make({"SBHelp", 504, "A propos", false, false, false, Qt::Key_F1});
     SBClose = make({"SBClose", 578, "Quitter", true, false, false, Qt::CTRL | Qt::Key_Q});
 
-    // Radio buttons; a click on the one already down still enters its screen.
-    ScreenButtons = new QButtonGroup(this);
-    ScreenButtons->setExclusive(true);
-    SBAdditif->setChecked(true);
-    for (int code = ecAdditif; code <= ecNuancier; ++code) {
-        const auto [button, enter] = screenEntry(code);
-        ScreenButtons->addButton(button, code);
-        onEveryPress(button, asHandler(this, enter));
-    }
     connect(SPPrint, &QToolButton::clicked, this, asHandler(this, &TForm1::SPPrintClick));
     connect(SBClipBoard, &QToolButton::clicked, this, asHandler(this, &TForm1::SBClipBoardClick));
     connect(SBHelp, &QToolButton::clicked, this, asHandler(this, &TForm1::SBHelpClick));
@@ -107,16 +97,20 @@ void TForm1::buildNotebooks()
     NB->setObjectName(QStringLiteral("NB"));
     NB->setGeometry(kDrawingArea);
     NB->setAccessibleName(QStringLiteral("Écran en cours"));
-    for (const char* name : {"Ecran1", "Ecran2", "Ecran3", "Ecran5", "Ecran6", "Ecran7"})
-        NB->addPage(QString::fromLatin1(name));
 
     NBSB = new TNotebook(this);
     NBSB->setObjectName(QStringLiteral("NBSB"));
     NBSB->setGeometry(kSideArea);
     NBSB->setAccessibleName(QStringLiteral("Réglages de l'écran"));
-    for (const QString& name : {QStringLiteral("Défaut"), QStringLiteral("Ecran2"), QStringLiteral("Ecran3"),
-                                QStringLiteral("Ecran5"), QStringLiteral("Ecran6"), QStringLiteral("Ecran7")})
-        NBSB->addPage(name);
+}
+
+template <typename ScreenClass, typename... Args>
+std::unique_ptr<ScreenClass> TForm1::makeScreen(Args&&... args)
+{
+    // Each page is made when first asked for: the screens come in page order.
+    QWidget* drawingPage = pageOf(NB, ScreenClass::kPages.drawing);
+    QWidget* sidePage = pageOf(NBSB, ScreenClass::kPages.side);
+    return std::make_unique<ScreenClass>(drawingPage, sidePage, std::forward<Args>(args)...);
 }
 
 void TForm1::buildScreens()
@@ -126,17 +120,46 @@ void TForm1::buildScreens()
         [this] { return Nuancier->couleurChoisie(); },
         m_services,
     };
-    Disques = std::make_unique<TDiscScreen>(NB->page("Ecran1"), NBSB->page(QStringLiteral("Défaut")), context);
-    PlageAdd = std::make_unique<TPlageAddScreen>(NB->page("Ecran2"), NBSB->page("Ecran2"), Disques->UnSB);
-    Lumino = std::make_unique<TLuminoScreen>(NB->page("Ecran3"), NBSB->page("Ecran3"));
-    PlageSous = std::make_unique<TPlageSousScreen>(NB->page("Ecran5"), NBSB->page("Ecran5"));
-    Peindre = std::make_unique<TPeindreScreen>(NB->page("Ecran6"), NBSB->page("Ecran6"), context);
-    Nuancier = std::make_unique<TNuancierScreen>(NB->page("Ecran7"), NBSB->page("Ecran7"));
-    Output = std::make_unique<TOutput>(
-        ScreenSurfaces{Disques->MPAddSous, PlageAdd->MPPlageAdd, Lumino->MPLumino, PlageSous->MPPlageSous,
-                       Peindre->ImageAPeindre, Nuancier->ImageNuancier},
-        [this] { return EcranCourant; }, m_services);
-    Peindre->OnEnregistrer = [this] { Output->EnregistrerDessin(); };
+    Disques = makeScreen<TDiscScreen>(context);
+    PlageAdd = makeScreen<TPlageAddScreen>(TextePlageAdd);
+    Lumino = makeScreen<TLuminoScreen>(TexteLumino);
+    PlageSous = makeScreen<TPlageSousScreen>(TextePlageSous);
+    Peindre = makeScreen<TPeindreScreen>(context);
+    Nuancier = makeScreen<TNuancierScreen>();
+    m_additif = std::make_unique<DiscSynthesis>(*Disques, DiscLook{ecAdditif, clBlack, kLights, TexteAdditif});
+    m_soustractif =
+        std::make_unique<DiscSynthesis>(*Disques, DiscLook{ecSoustractif, clWhite, kInks, TexteSoustractif});
+}
+
+void TForm1::buildScreenTable()
+{
+    m_screens = {{
+        {m_additif.get(), SBAdditif, &TForm1::SBAdditifClick},
+        {PlageAdd.get(), SBPlageAdd, &TForm1::SBPlageAddClick},
+        {Lumino.get(), SBLumino, &TForm1::SBLuminoClick},
+        {m_soustractif.get(), SBSoustractif, &TForm1::SBSoustractifClick},
+        {PlageSous.get(), SBPlageSous, &TForm1::SBPlageSousClick},
+        {Peindre.get(), SBPeindre, &TForm1::SBPeindreClick},
+        {Nuancier.get(), SBNuancier, &TForm1::SBNuancierClick},
+    }};
+    // Radio buttons; a click on the one already down still enters its screen.
+    ScreenButtons = new QButtonGroup(this);
+    ScreenButtons->setExclusive(true);
+    SBAdditif->setChecked(true);
+    for (const ScreenEntry& entry : m_screens) {
+        ScreenButtons->addButton(entry.button, entry.screen->code());
+        onEveryPress(entry.button, asHandler(this, entry.click));
+    }
+}
+
+void TForm1::buildOutput()
+{
+    // Made after the main window, as start-up always made them.
+    m_patience = std::make_unique<TFrmPatience>();
+    m_imprime = std::make_unique<TFrmImprime>();
+    Output = std::make_unique<TOutput>(PrintForms{*m_imprime, *m_patience},
+                                       [this] { return currentScreen().capture(); }, this, m_services);
+    Peindre->OnEnregistrer = [this] { Output->EnregistrerDessin(Peindre->capture()); };
 }
 
 void TForm1::setVisible(bool visible)
@@ -175,88 +198,67 @@ void TForm1::FormShow()
 {
     setWindowTitle(TitreFenetre);
     EcranCourant = ecAdditif;
-    showText(Disques->Memo1, TexteAdditif);
-    showPages(QStringLiteral("Ecran1"), QStringLiteral("Défaut"));
-    fillPage(Disques->MPAddSous);
-    fillPage(PlageAdd->MPPlageAdd);
-    fillPage(Lumino->MPLumino);
+    m_additif->showText();
+    showPages(m_additif->pages());
+    Disques->fillPage();
+    PlageAdd->fillPage();
+    Lumino->fillPage();
     Disques->MiseEnPlaceDisques();
     // Built at the first showing only: back from the about box, the pupil's
     // colouring, pots and loaded picture are as they were.
-    if (!std::exchange(m_imageAPeindreConstruite, true)) {
-        Peindre->FichierImage.clear();
-        Peindre->InitImageAPeindre();
-    }
-    Disques->Sliders.setShapeColours(kLights);
+    if (!std::exchange(m_imageAPeindreConstruite, true))
+        Peindre->startFrom(QString());
+    m_additif->showShapeColours();
     m_services.cursors.install(6, Resources::cursor(QStringLiteral("deplacer")));
     m_services.cursors.install(7, Resources::cursor(QStringLiteral("pinceau")));
 }
 
-void TForm1::showPages(const QString& drawingPage, const QString& sidePage)
+void TForm1::showPages(ScreenPages pages)
 {
-    NB->setActivePage(drawingPage);
-    NBSB->setActivePage(sidePage);
+    NB->setActivePage(pages.drawing.toString());
+    NBSB->setActivePage(pages.side.toString());
+}
+
+void TForm1::showScreen(Screen& screen)
+{
+    showPages(screen.pages());
+    EcranCourant = screen.code();
+    screen.enter();
 }
 
 void TForm1::SBAdditifClick()
 {
-    NB->setActivePage(QStringLiteral("Ecran1"));
-    Disques->MPAddSous->SetColor(clBlack);
-    EcranCourant = ecAdditif;
-    NBSB->setActivePage(QStringLiteral("Défaut"));
-    Disques->Sliders.setShapeColours(kLights);
-    showText(Disques->Memo1, TexteAdditif);
+    showScreen(*m_additif);
 }
 
 void TForm1::SBSoustractifClick()
 {
-    NB->setActivePage(QStringLiteral("Ecran1"));
-    // Through black, so that the panel repaints even when it is white already.
-    Disques->MPAddSous->SetColor(clBlack);
-    Disques->MPAddSous->SetColor(clWhite);
-    NBSB->setActivePage(QStringLiteral("Défaut"));
-    EcranCourant = ecSoustractif;
-    Disques->Sliders.setShapeColours(kInks);
-    showText(Disques->Memo1, TexteSoustractif);
+    showScreen(*m_soustractif);
 }
 
 void TForm1::SBPlageAddClick()
 {
-    NB->setActivePage(QStringLiteral("Ecran2"));
-    EcranCourant = ecPlageAdd;
-    NBSB->setActivePage(QStringLiteral("Ecran2"));
-    showText(PlageAdd->MemoE2, TextePlageAdd);
+    showScreen(*PlageAdd);
 }
 
 void TForm1::SBLuminoClick()
 {
-    NB->setActivePage(QStringLiteral("Ecran3"));
-    EcranCourant = ecLumino;
-    NBSB->setActivePage(QStringLiteral("Ecran3"));
-    showText(Lumino->MemoE3, TexteLumino);
+    showScreen(*Lumino);
 }
 
 void TForm1::SBPlageSousClick()
 {
-    showPages(QStringLiteral("Ecran5"), QStringLiteral("Ecran5"));
-    EcranCourant = ecPlageSous;
-    showText(PlageSous->MemoE5, TextePlageSous);
+    showScreen(*PlageSous);
 }
 
 void TForm1::SBPeindreClick()
 {
-    NB->setActivePage(QStringLiteral("Ecran6"));
-    EcranCourant = ecPeindre;
-    NBSB->setActivePage(QStringLiteral("Ecran6"));
-    Peindre->SBPeindreClick();
+    showScreen(*Peindre);
 }
 
 void TForm1::SBNuancierClick()
 {
-    Nuancier->InitNuancier();
-    NB->setActivePage(QStringLiteral("Ecran7"));
-    EcranCourant = ecNuancier;
-    NBSB->setActivePage(QStringLiteral("Ecran7"));
+    showScreen(*Nuancier);
 }
 
 void TForm1::SBHelpClick()
@@ -278,34 +280,25 @@ void TForm1::SBHelpClick()
     enterScreen(kept);
 }
 
-TForm1::ScreenEntry TForm1::screenEntry(int code) const
+const TForm1::ScreenEntry& TForm1::screenEntry(int code) const
 {
-    switch (code) {
-    case ecAdditif:
-        return {SBAdditif, &TForm1::SBAdditifClick};
-    case ecPlageAdd:
-        return {SBPlageAdd, &TForm1::SBPlageAddClick};
-    case ecLumino:
-        return {SBLumino, &TForm1::SBLuminoClick};
-    case ecSoustractif:
-        return {SBSoustractif, &TForm1::SBSoustractifClick};
-    case ecPlageSous:
-        return {SBPlageSous, &TForm1::SBPlageSousClick};
-    case ecPeindre:
-        return {SBPeindre, &TForm1::SBPeindreClick};
-    default:
-        return {SBNuancier, &TForm1::SBNuancierClick};
-    }
+    const bool known = code >= ecAdditif && code <= ecNuancier;
+    return m_screens[std::size_t(known ? code : ecNuancier) - 1];
+}
+
+Screen& TForm1::currentScreen() const
+{
+    return *screenEntry(EcranCourant).screen;
 }
 
 void TForm1::enterScreen(int code)
 {
     // A button pressed down enters its screen; one already down is entered again.
-    const auto [button, enter] = screenEntry(code);
-    if (button->isChecked())
-        (this->*enter)();
+    const ScreenEntry& entry = screenEntry(code);
+    if (entry.button->isChecked())
+        (this->*entry.click)();
     else
-        button->setChecked(true);
+        entry.button->setChecked(true);
 }
 
 void TForm1::SBCloseClick()

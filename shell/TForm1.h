@@ -1,5 +1,6 @@
 #pragma once
 #include "Services.h"
+#include "Screen.h"
 #include "TNotebook.h"
 
 #include <QButtonGroup>
@@ -7,11 +8,15 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 namespace prismela {
 
+class DiscSynthesis;
 class TDiscScreen;
+class TFrmImprime;
+class TFrmPatience;
 class TFrmSplash;
 class TLuminoScreen;
 class TNuancierScreen;
@@ -75,6 +80,9 @@ public:
     std::unique_ptr<TNuancierScreen> Nuancier;
     std::unique_ptr<TOutput> Output;
 
+    // The screen that EcranCourant names; the chart for any unknown code.
+    Screen& currentScreen() const;
+
     void setVisible(bool visible) override;
 
 protected:
@@ -85,17 +93,33 @@ private:
     void buildToolbar();
     void buildNotebooks();
     void buildScreens();
-    void showPages(const QString& drawingPage, const QString& sidePage);
+    void buildScreenTable();
+    void buildOutput();
+    // A screen on its two pages.
+    template <typename ScreenClass, typename... Args>
+    std::unique_ptr<ScreenClass> makeScreen(Args&&... args);
+    void showPages(ScreenPages pages);
+    // What every switch handler does: the pages, the code, the screen's own entry.
+    void showScreen(Screen& screen);
     struct ScreenEntry {
+        Screen* screen;
         QToolButton* button;
-        void (TForm1::*enter)();
+        void (TForm1::*click)();
     };
-    // The button and the switch handler of a screen code; the chart for any unknown code.
-    ScreenEntry screenEntry(int code) const;
+    // The entry of a screen code; the chart's for any unknown code.
+    const ScreenEntry& screenEntry(int code) const;
     // Presses the button of a screen down and enters the screen afresh.
     void enterScreen(int code);
 
     Services m_services;
+    std::unique_ptr<DiscSynthesis> m_additif;
+    std::unique_ptr<DiscSynthesis> m_soustractif;
+    // The seven screens in the order of their codes.
+    std::array<ScreenEntry, 7> m_screens{};
+    // The forms of printing live as long as the window.
+    std::unique_ptr<TFrmPatience> m_patience;
+    std::unique_ptr<TFrmImprime> m_imprime;
+
     bool m_placed = false;
     bool m_frameCentred = false;
     bool m_imageAPeindreConstruite = false;

@@ -57,17 +57,17 @@ std::string PaintScreenProbe::load(std::span<const std::uint8_t> bytes, const QS
         return "the picture file cannot be written";
     file.close();
 
-    const Picture before = m_screen->ImageAPeindre->picture();
-    const int potBefore = m_screen->PotCourant;
+    const Picture before = m_screen->image()->picture();
+    const int potBefore = m_screen->potCourant();
     // Refusals are part of the path: a message or an error box.
     m_fakes.messages.texts.clear();
     m_fakes.errors.texts.clear();
     // Pressed as the pupil presses it: an error stops at the handler and
     // reaches the error box; one that escaped would end the run.
-    m_screen->BtnCharger->click();
-    const Picture& after = m_screen->ImageAPeindre->picture();
+    m_pages->findChild<QPushButton*>(QStringLiteral("BtnCharger"))->click();
+    const Picture& after = m_screen->image()->picture();
     if (!m_fakes.messages.texts.isEmpty() || !m_fakes.errors.texts.isEmpty())
-        return after == before && m_screen->PotCourant == potBefore ? std::string()
+        return after == before && m_screen->potCourant() == potBefore ? std::string()
                                                                     : "a refused picture changed the drawing";
     return frameAndPotsFault(after);
 }

@@ -73,9 +73,38 @@ Surfaces::Surfaces() : m(std::make_unique<Parts>())
 
 Surfaces::~Surfaces() = default;
 
-ScreenSurfaces Surfaces::surfaces() const
+Capture Surfaces::captureOf(int ecran) const
 {
-    return {&m->addSous, &m->plageAdd, &m->lumino, &m->plageSous, &m->peindre, &m->nuancier};
+    switch (ecran) {
+    case 1:
+    case 4:
+        return {m->addSous.surfaceImage()};
+    case 2:
+        return {m->plageAdd.surfaceImage(), 17, 20};
+    case 3:
+        return {m->lumino.surfaceImage()};
+    case 5:
+        return {m->plageSous.surfaceImage(), 17, 20};
+    case 6:
+        return {imageOf(m->peindre.picture()), 20, 0};
+    default:
+        return {imageOf(m->nuancier.picture())};
+    }
+}
+
+TOutput Surfaces::outputOn(PrintForms forms, int ecran, Services services) const
+{
+    return TOutput(forms, [this, ecran] { return captureOf(ecran); }, nullptr, services);
+}
+
+TMyPanel& Surfaces::discs()
+{
+    return m->addSous;
+}
+
+TImage& Surfaces::paint()
+{
+    return m->peindre;
 }
 
 TColor colourAt(const QImage& image, int x, int y)

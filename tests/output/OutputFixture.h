@@ -1,6 +1,11 @@
 #pragma once
 // Six surfaces at the screens' size, each painted with a pattern that tells
-// it from the others and shows where its bottom rows went.
+// it from the others and shows where its bottom rows went, captured as each
+// screen captures its own; and the print forms.
+#include "TFrmImprime.h"
+#include "TFrmPatience.h"
+#include "TImage.h"
+#include "TMyPanel.h"
 #include "TOutput.h"
 
 #include <QImage>
@@ -26,11 +31,25 @@ class Surfaces {
 public:
     Surfaces();
     ~Surfaces();
-    ScreenSurfaces surfaces() const;
+    // What screen `ecran` hands to output: the disc panel for 1 and 4, 17 rows
+    // dropped by printing and 20 blank on the clipboard on 2 and 5, the silver
+    // band's 20 dropped by printing on 6, the chart for any unknown code.
+    Capture captureOf(int ecran) const;
+    // Output on the surface of screen `ecran`.
+    TOutput outputOn(PrintForms forms, int ecran, Services services) const;
+    TMyPanel& discs();
+    TImage& paint();
 
 private:
     struct Parts;
     std::unique_ptr<Parts> m;
+};
+
+// The print forms as the main window makes them.
+struct TestPrintForms {
+    TFrmImprime imprime;
+    TFrmPatience patience;
+    PrintForms forms() { return {imprime, patience}; }
 };
 
 // The colour of an image's pixel as the program speaks of it.

@@ -18,29 +18,29 @@
 
 namespace prismela::test {
 
-void answerSizeDialog(int itemIndex, Answer answer)
+void answerSizeDialog(TFrmImprime& dialog, int itemIndex, Answer answer)
 {
-    QTimer::singleShot(0, [itemIndex, answer] {
-        QVERIFY(FrmImprime->isVisible());
+    QTimer::singleShot(0, [&dialog, itemIndex, answer] {
+        QVERIFY(dialog.isVisible());
         if (itemIndex >= 0)
-            FrmImprime->RGTaille->item(itemIndex)->click();
+            dialog.RGTaille->item(itemIndex)->click();
         switch (answer) {
         case Answer::OK:
-            FrmImprime->BitBtn1->click();
+            dialog.BitBtn1->click();
             break;
         case Answer::Annuler:
-            FrmImprime->BitBtn2->click();
+            dialog.BitBtn2->click();
             break;
         case Answer::Return:
-            QTest::keyClick(FrmImprime, Qt::Key_Return);
+            QTest::keyClick(&dialog, Qt::Key_Return);
             break;
         case Answer::Escape:
-            QTest::keyClick(FrmImprime, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
             break;
         }
         // A dialog left open would hang the test until its time-out.
-        if (FrmImprime->isVisible()) {
-            FrmImprime->reject();
+        if (dialog.isVisible()) {
+            dialog.reject();
             QFAIL("the size dialog stayed open");
         }
     });

@@ -7,13 +7,17 @@
 #include <QRectF>
 #include <QString>
 
+namespace prismela {
+class TFrmImprime;
+}
+
 namespace prismela::test {
 
 enum class Answer { OK, Annuler, Return, Escape };
 
 // Once the size dialog is open: chooses `itemIndex` (-1 leaves the choice as
 // it is) and closes the dialog by `answer`.
-void answerSizeDialog(int itemIndex, Answer answer);
+void answerSizeDialog(TFrmImprime& dialog, int itemIndex, Answer answer);
 
 // Counts the times a widget was shown and hidden.
 class ShowHideCounter : public QObject {

@@ -36,7 +36,7 @@ private slots:
         QFETCH(int, ecran);
         QFETCH(int, height);
         QFETCH(TColor, lastRow);
-        const QImage capture = capturePourImpression(m_surfaces.surfaces(), ecran);
+        const QImage capture = capturePourImpression(m_surfaces.captureOf(ecran));
         QCOMPARE(capture.format(), QImage::Format_RGB888);
         QCOMPARE(capture.size(), QSize(kWidth, height));
         // Top-left corner first: the black block starts the picture.
@@ -47,10 +47,9 @@ private slots:
 
     void printCaptureIsACopy()
     {
-        const Surfaces own;
-        const ScreenSurfaces s = own.surfaces();
-        const QImage capture = capturePourImpression(s, 6);
-        s.ImageAPeindre->canvas().SetPixel(0, 0, clWhite);
+        Surfaces own;
+        const QImage capture = capturePourImpression(own.captureOf(6));
+        own.paint().canvas().SetPixel(0, 0, clWhite);
         QCOMPARE(colourAt(capture, 0, 0), kBlock);
     }
 
@@ -76,7 +75,7 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("ce qui était là"));
 
-        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; }, m_fakes.services());
+        TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
         output.SBClipBoardClick();
 
         QVERIFY(!clipboard->mimeData()->hasText());
@@ -93,14 +92,14 @@ private slots:
     // The pupil goes on drawing, even repaints the screen: the copy stays.
     void clipboardKeepsItsCopy()
     {
-        const Surfaces own;
-        const ScreenSurfaces s = own.surfaces();
-        TOutput output(s, [] { return 1; }, m_fakes.services());
+        Surfaces own;
+        TOutput output = own.outputOn(m_forms.forms(), 1, m_fakes.services());
         output.SBClipBoardClick();
-        s.MPAddSous->canvas().brush.setColor(clYellow);
-        s.MPAddSous->canvas().FillRect(0, 0, kWidth, kHeight);
-        s.MPAddSous->SetColor(clYellow);
-        s.MPAddSous->Repaint();
+        TMyPanel& discs = own.discs();
+        discs.canvas().brush.setColor(clYellow);
+        discs.canvas().FillRect(0, 0, kWidth, kHeight);
+        discs.SetColor(clYellow);
+        discs.Repaint();
         QCOMPARE(colourAt(QGuiApplication::clipboard()->image(), 0, 0), kBlock);
     }
 
@@ -121,7 +120,7 @@ private slots:
             before.fill(Qt::white);
             clipboard->setImage(before);
         }
-        TOutput output(m_surfaces.surfaces(), [] { return 6; }, m_fakes.services());
+        TOutput output = m_surfaces.outputOn(m_forms.forms(), 6, m_fakes.services());
         output.setClipboardWriter([](const QImage&) {});
 
         QString error;
@@ -138,6 +137,7 @@ private slots:
 private:
     FakeServices m_fakes;
     QStringList& m_messages = m_fakes.messages.texts;
+    TestPrintForms m_forms;
     const Surfaces m_surfaces;  // the tests that draw on surfaces bring their own
 };
 

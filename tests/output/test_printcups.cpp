@@ -3,8 +3,6 @@
 #include "FakeServices.h"
 #include "OutputFixture.h"
 #include "PrintHarness.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -70,17 +68,7 @@ private slots:
             QSKIP("pdftoppm (poppler-utils) is needed to read the printed pages back");
         // Two runs at once on one machine would take each other's documents.
         QVERIFY(m_lock.lock());
-        FrmImprime = new TFrmImprime;
-        FrmPatience = new TFrmPatience;
     }
-    void cleanupTestCase()
-    {
-        delete FrmImprime;
-        delete FrmPatience;
-        FrmImprime = nullptr;
-        FrmPatience = nullptr;
-    }
-
     void printsOnTheQueue_data()
     {
         QTest::addColumn<int>("ecran");
@@ -97,7 +85,7 @@ private slots:
         const QDir out = queueOutput();
         const QStringList before = pdfsIn(out);
         PrinterSetting setting;
-        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; }, m_fakes.services());
+        TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::NativeFormat);
             printer.setPrinterName(kQueue);
@@ -105,7 +93,7 @@ private slots:
             return printer.printerName() == kQueue;
         });
 
-        answerSizeDialog(itemIndex, Answer::OK);
+        answerSizeDialog(m_forms.imprime, itemIndex, Answer::OK);
         output.SPPrintClick();
 
         const QString pdf = waitForNewPdf(out, before);
@@ -121,6 +109,7 @@ private slots:
 
 private:
     FakeServices m_fakes;
+    TestPrintForms m_forms;
     const Surfaces m_surfaces;
     QLockFile m_lock{QDir::temp().filePath(QStringLiteral("prismela-cups-test.lock"))};
 };

@@ -10,8 +10,6 @@
 #include "OutputFixture.h"
 #include "PrintHarness.h"
 #include "ScreenCapture.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
 #include "TRadioGroup.h"
 
 #include <QPrinter>
@@ -97,16 +95,10 @@ private slots:
         m_ppd = m_dir.filePath(QStringLiteral("PrismelaRefus.ppd"));
         if (!QFile::copy(QStringLiteral("/etc/cups/ppd/PrismelaRefus.ppd"), m_ppd))
             QSKIP("the queue's description cannot be read: the failure tests need to administer CUPS (root)");
-        FrmImprime = new TFrmImprime;
-        FrmPatience = new TFrmPatience;
     }
     void cleanupTestCase()
     {
         clearQueue();
-        delete FrmImprime;
-        delete FrmPatience;
-        FrmImprime = nullptr;
-        FrmPatience = nullptr;
     }
     void init() { clearQueue(); }
 
@@ -130,9 +122,9 @@ private slots:
         QFETCH(Failure, failure);
         QFETCH(QString, message);
         const int ecran = 6;
-        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; }, m_fakes.services());
-        const QImage screenBefore = capturePourPressePapiers(m_surfaces.surfaces(), ecran);
-        FrmImprime->RGTaille->SetItemIndex(1);
+        TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
+        const QImage screenBefore = capturePourPressePapiers(m_surfaces.captureOf(ecran));
+        m_forms.imprime.RGTaille->SetItemIndex(1);
 
         // The queue fails once the pupil has chosen it, and is set right by the end in any case.
         std::function<void()> breakQueue = [] {};
@@ -171,9 +163,9 @@ private slots:
             breakQueue();
             return printer.printerName() == kQueue;
         });
-        const ShowHideCounter notice(FrmPatience);
+        const ShowHideCounter notice(&m_forms.patience);
 
-        answerSizeDialog(-1, Answer::OK);
+        answerSizeDialog(m_forms.imprime, -1, Answer::OK);
         QString error;
         try {
             output.SPPrintClick();
@@ -185,13 +177,13 @@ private slots:
 
         QCOMPARE(error, message);
         QCOMPARE(heldJobs(), 0);
-        QVERIFY(!FrmPatience->isVisible());
-        QCOMPARE(FrmImprime->RGTaille->ItemIndex(), 1);
-        QVERIFY(capturePourPressePapiers(m_surfaces.surfaces(), ecran) == screenBefore);
+        QVERIFY(!m_forms.patience.isVisible());
+        QCOMPARE(m_forms.imprime.RGTaille->ItemIndex(), 1);
+        QVERIFY(capturePourPressePapiers(m_surfaces.captureOf(ecran)) == screenBefore);
 
         // The queue is back: the same printer, kept with the pupil's choice, prints.
         output.setPrintDialog([](QPrinter& printer) { return printer.printerName() == kQueue; });
-        answerSizeDialog(-1, Answer::OK);
+        answerSizeDialog(m_forms.imprime, -1, Answer::OK);
         output.SPPrintClick();
         QCOMPARE(heldJobs(), 1);
         QCOMPARE(notice.shown, 1);
@@ -199,6 +191,7 @@ private slots:
 
 private:
     FakeServices m_fakes;
+    TestPrintForms m_forms;
     const Surfaces m_surfaces;
     QTemporaryDir m_dir;
     QString m_ppd;

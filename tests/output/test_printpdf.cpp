@@ -4,8 +4,6 @@
 #include "FakeServices.h"
 #include "OutputFixture.h"
 #include "PrintHarness.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
 #include "TRadioGroup.h"
 
 #include <QFile>
@@ -38,17 +36,7 @@ QSize capturedSize(int ecran)
 class TestPrintPdf : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        FrmImprime = new TFrmImprime;
-        FrmPatience = new TFrmPatience;
-    }
-    void cleanupTestCase()
-    {
-        delete FrmImprime;
-        delete FrmPatience;
-    }
-    void init() { FrmImprime->RGTaille->SetItemIndex(0); }
+    void init() { m_forms.imprime.RGTaille->SetItemIndex(0); }
 
     void printsEveryScreenAtEverySize_data()
     {
@@ -72,7 +60,7 @@ private slots:
         const QString pdf = m_dir.filePath(QStringLiteral("page.pdf"));
         QFile::remove(pdf);
         PrinterSetting setting;
-        TOutput output(m_surfaces.surfaces(), [ecran] { return ecran; }, m_fakes.services());
+        TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
@@ -80,13 +68,13 @@ private slots:
             setting = {printer.pageLayout(), printer.resolution()};
             return true;
         });
-        const ShowHideCounter notice(FrmPatience);
+        const ShowHideCounter notice(&m_forms.patience);
 
-        answerSizeDialog(itemIndex, Answer::OK);
+        answerSizeDialog(m_forms.imprime, itemIndex, Answer::OK);
         output.SPPrintClick();
 
         QCOMPARE(notice.shown, 1);
-        QVERIFY(!FrmPatience->isVisible());
+        QVERIFY(!m_forms.patience.isVisible());
         QCOMPARE(pdfPageCount(pdf), 1);
         const double factors[] = {0.25, 0.5, 1.0};
         const QSize captured = capturedSize(ecran);
@@ -106,7 +94,7 @@ private slots:
         QFETCH(Answer, cancel);
         const QString pdf = m_dir.filePath(QStringLiteral("cancelled.pdf"));
         QFile::remove(pdf);
-        TOutput output(m_surfaces.surfaces(), [] { return 1; }, m_fakes.services());
+        TOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
         PrinterSetting setting;
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -115,13 +103,13 @@ private slots:
             return true;
         });
 
-        answerSizeDialog(2, cancel);
+        answerSizeDialog(m_forms.imprime, 2, cancel);
         output.SPPrintClick();
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(FrmImprime->RGTaille->ItemIndex(), 2);
+        QCOMPARE(m_forms.imprime.RGTaille->ItemIndex(), 2);
 
         // Enter takes the default button, OK, and the full page that was left chosen.
-        answerSizeDialog(-1, Answer::Return);
+        answerSizeDialog(m_forms.imprime, -1, Answer::Return);
         output.SPPrintClick();
         checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, 1.0, capturedSize(1)), 1,
                          capturedSize(1));
@@ -129,10 +117,10 @@ private slots:
 
     void cancellingThePrintDialogPrintsNothing()
     {
-        TOutput output(m_surfaces.surfaces(), [] { return 1; }, m_fakes.services());
+        TOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
         output.setPrintDialog([](QPrinter&) { return false; });
-        const ShowHideCounter sizeDialog(FrmImprime);
-        const ShowHideCounter notice(FrmPatience);
+        const ShowHideCounter sizeDialog(&m_forms.imprime);
+        const ShowHideCounter notice(&m_forms.patience);
         output.SPPrintClick();
         QCOMPARE(sizeDialog.shown, 0);
         QCOMPARE(notice.shown, 0);
@@ -141,14 +129,14 @@ private slots:
     // A file that cannot be written stands for a printer that refuses the document.
     void aPrinterThatRefusesRaisesItsError()
     {
-        TOutput output(m_surfaces.surfaces(), [] { return 1; }, m_fakes.services());
+        TOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
         output.setPrintDialog([](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QStringLiteral("/nulle/part/page.pdf"));
             return true;
         });
-        const ShowHideCounter notice(FrmPatience);
-        answerSizeDialog(-1, Answer::OK);
+        const ShowHideCounter notice(&m_forms.patience);
+        answerSizeDialog(m_forms.imprime, -1, Answer::OK);
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         try {
             output.SPPrintClick();
@@ -161,6 +149,7 @@ private slots:
 
 private:
     FakeServices m_fakes;
+    TestPrintForms m_forms;
     const Surfaces m_surfaces;
     QTemporaryDir m_dir;
 };

@@ -52,10 +52,11 @@ class TestSave : public QObject {
     QString answer;
     QString proposed;
     QString filter;
+    TestPrintForms forms;
     std::unique_ptr<Surfaces> surfaces;
     std::unique_ptr<TOutput> output;
 
-    QImage paintSurface() { return imageOf(surfaces->surfaces().ImageAPeindre->picture()).copy(); }
+    QImage paintSurface() { return imageOf(surfaces->paint().picture()).copy(); }
 
 private slots:
     void initTestCase()
@@ -73,8 +74,9 @@ private slots:
         messages.clear();
         answer.clear();
         surfaces = std::make_unique<Surfaces>();
-        // Whatever screen is current: Ctrl+S belongs to the paint screen.
-        output = std::make_unique<TOutput>(surfaces->surfaces(), [] { return 1; }, fakes.services());
+        // Whatever screen is current: Ctrl+S saves the paint screen's capture.
+        output = std::make_unique<TOutput>(forms.forms(), [this] { return surfaces->captureOf(1); }, nullptr,
+                                           fakes.services());
     }
 
     void cleanup()
@@ -92,7 +94,7 @@ private slots:
         old.write("an older picture");
         old.close();
 
-        output->EnregistrerDessin();
+        output->EnregistrerDessin(surfaces->captureOf(6));
 
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         QCOMPARE(proposed, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
@@ -112,7 +114,7 @@ private slots:
     {
         const QImage before = paintSurface();
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);
-        output->EnregistrerDessin();
+        output->EnregistrerDessin(surfaces->captureOf(6));
         QVERIFY(messages.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
         QCOMPARE(paintSurface(), before);
@@ -152,7 +154,7 @@ private slots:
             std::optional<FileSizeCap> cap;
             if (capBytes)
                 cap.emplace(rlim_t(capBytes));
-            output->EnregistrerDessin();
+            output->EnregistrerDessin(surfaces->captureOf(6));
         }
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(reason), qPrintable(messages.first()));

@@ -40,8 +40,8 @@ struct DiscFixture {
         panel->Repaint();
         return surface();
     }
-    QScrollBar* slider(int channel) const { return screen.Sliders.slider(channel); }
-    QString label(int channel) const { return screen.Sliders.label(channel)->text(); }
+    QScrollBar* slider(int channel) const { return screen.sliders().slider(channel); }
+    QString label(int channel) const { return screen.sliders().label(channel)->text(); }
 
     TMouse at(int x, int y) const { return {Qt::LeftButton, Qt::LeftButton, {}, x, y}; }
     void drag(Point from, Point to)
@@ -56,7 +56,7 @@ struct DiscFixture {
     QWidget sidePage;
     int ecran;
     TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[this] { return ecran; }, {}, fakes.services()}};
-    TMyPanel* panel = screen.MPAddSous;
+    TMyPanel* panel = screen.panel();
 };
 
 Point offset(Point p, int dx, int dy)
@@ -82,23 +82,23 @@ private slots:
         DiscFixture f;
         f.sidePage.resize(152, 385);
         f.sidePage.layout()->activate();
-        QCOMPARE(f.screen.Panel1->geometry(), f.sidePage.rect());
-        QVERIFY(f.screen.UnSB->isHidden());
-        QVERIFY(!f.screen.Sliders.coupling()->isChecked());
-        QCOMPARE(f.screen.Sliders.coupling()->text(), QStringLiteral("Coupler RVB"));
-        const QList<QWidget*> tabOrder = {f.slider(0), f.slider(1), f.slider(2), f.screen.Memo1,
-                                          f.screen.Sliders.coupling(), f.screen.UnSB};
+        QCOMPARE(f.sidePage.findChild<QWidget*>("Panel1")->geometry(), f.sidePage.rect());
+        QVERIFY(f.sidePage.findChild<QScrollBar*>("UnSB")->isHidden());
+        QVERIFY(!f.screen.sliders().coupling()->isChecked());
+        QCOMPARE(f.screen.sliders().coupling()->text(), QStringLiteral("Coupler RVB"));
+        const QList<QWidget*> tabOrder = {f.slider(0), f.slider(1), f.slider(2), f.sidePage.findChild<TMemo*>("Memo1"),
+                                          f.screen.sliders().coupling(), f.sidePage.findChild<QScrollBar*>("UnSB")};
         QCOMPARE(tabSequence(tabOrder), tabOrder);
     }
 
     void startingLayout()
     {
         DiscFixture f;
-        QCOMPARE(f.screen.Rayon, 105);
-        QCOMPARE(f.screen.CentreRouge, kStartRouge);
-        QCOMPARE(f.screen.CentreBleu, kStartBleu);
-        QCOMPARE(f.screen.CentreVert, kStartVert);
-        QCOMPARE(f.screen.DisqueSaisi, false);
+        QCOMPARE(f.screen.etat().Rayon, 105);
+        QCOMPARE(f.screen.etat().CentreRouge, kStartRouge);
+        QCOMPARE(f.screen.etat().CentreBleu, kStartBleu);
+        QCOMPARE(f.screen.etat().CentreVert, kStartVert);
+        QCOMPARE(f.screen.etat().DisqueSaisi, false);
     }
 
     // A drag step and a slider change paint again the boxes of the disc
@@ -177,7 +177,7 @@ private slots:
         f.slider(0)->setValue(128);
         QCOMPARE(f.label(0), QStringLiteral("50%"));
         QCOMPARE(f.pixel(kStartRouge), colour);
-        QCOMPARE(f.screen.AnciennePosR, 128);
+        QCOMPARE(f.screen.etat().AnciennePosR, 128);
         QCOMPARE(f.label(1), QStringLiteral("100%"));
         QVERIFY(f.surface() == f.repainted());
     }
@@ -221,9 +221,9 @@ private slots:
         const Picture before = f.surface();
         // Every button grabs.
         f.screen.MPAddSousMouseDown({Qt::RightButton, Qt::RightButton, {}, press.x, press.y});
-        QCOMPARE(f.screen.DisqueSaisi, numDisque != 0);
+        QCOMPARE(f.screen.etat().DisqueSaisi, numDisque != 0);
         if (numDisque != 0)
-            QCOMPARE(f.screen.NumDisque, numDisque);
+            QCOMPARE(f.screen.etat().NumDisque, numDisque);
         f.screen.MPAddSousMouseMove({Qt::NoButton, Qt::RightButton, {}, press.x, press.y});
         QCOMPARE(f.panel->cursor().shape(), cursor);
         // A move without a grab changes nothing on the surface.
@@ -251,12 +251,17 @@ private slots:
         QFETCH(Point, vert);
         QFETCH(int, numDisque);
         DiscFixture f;
-        f.screen.CentreRouge = rouge;
-        f.screen.CentreBleu = bleu;
-        f.screen.CentreVert = vert;
+        // Each grabbed by its centre, green first: there no disc that takes
+        // precedence over it lies yet.
+        f.drag(kStartVert, vert);
+        f.drag(kStartBleu, bleu);
+        f.drag(kStartRouge, rouge);
+        QCOMPARE(f.screen.etat().CentreVert, vert);
+        QCOMPARE(f.screen.etat().CentreBleu, bleu);
+        QCOMPARE(f.screen.etat().CentreRouge, rouge);
         f.panel->Repaint();
         f.screen.MPAddSousMouseDown(f.at(225, 210));
-        QCOMPARE(f.screen.NumDisque, numDisque);
+        QCOMPARE(f.screen.etat().NumDisque, numDisque);
     }
 
     void dragKeepsTheGrabOffset()
@@ -264,8 +269,8 @@ private slots:
         DiscFixture f;
         const Point grab = offset(kStartRouge, 20, 0);
         f.drag(grab, offset(grab, 30, -10));
-        QCOMPARE(f.screen.CentreRouge, offset(kStartRouge, 30, -10));
-        QCOMPARE(f.screen.DisqueSaisi, false);
+        QCOMPARE(f.screen.etat().CentreRouge, offset(kStartRouge, 30, -10));
+        QCOMPARE(f.screen.etat().DisqueSaisi, false);
         QCOMPARE(f.pixel(offset(kStartRouge, 30, -10)), TColor(0x0000FF));
         QVERIFY(f.surface() == f.repainted());
     }
@@ -275,13 +280,13 @@ private slots:
         DiscFixture f;
         const QPoint grab(kStartRouge.x + 20, kStartRouge.y);
         QTest::mousePress(f.panel, Qt::MiddleButton, {}, grab);
-        QVERIFY(f.screen.DisqueSaisi);
+        QVERIFY(f.screen.etat().DisqueSaisi);
         QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(30, -10)), QPointF(), Qt::NoButton,
                          Qt::MiddleButton, {});
         QCoreApplication::sendEvent(f.panel, &move);
         QTest::mouseRelease(f.panel, Qt::MiddleButton, {}, grab + QPoint(30, -10));
-        QVERIFY(!f.screen.DisqueSaisi);
-        QCOMPARE(f.screen.CentreRouge, offset(kStartRouge, 30, -10));
+        QVERIFY(!f.screen.etat().DisqueSaisi);
+        QCOMPARE(f.screen.etat().CentreRouge, offset(kStartRouge, 30, -10));
     }
 
     void draggedAcrossAnotherAndBackLeavesNoTrace_data()
@@ -312,22 +317,22 @@ private slots:
     {
         DiscFixture f;
         f.drag(kStartRouge, {-200, 110});
-        QCOMPARE(f.screen.CentreRouge, (Point{-200, 110}));
+        QCOMPARE(f.screen.etat().CentreRouge, (Point{-200, 110}));
         f.screen.MPAddSousMouseDown(f.at(0, 110));
-        QVERIFY(!f.screen.DisqueSaisi);
+        QVERIFY(!f.screen.etat().DisqueSaisi);
         // Far away, the cursor test must still answer without overflowing.
         f.drag(kStartBleu, {-60000, -60000});
         f.screen.MPAddSousMouseMove({Qt::NoButton, {}, {}, 30000, 30000});
         QCOMPARE(f.panel->cursor().shape(), Qt::ArrowCursor);
         f.screen.MiseEnPlaceDisques();
-        QCOMPARE(f.screen.CentreRouge, kStartRouge);
-        QCOMPARE(f.screen.CentreBleu, kStartBleu);
+        QCOMPARE(f.screen.etat().CentreRouge, kStartRouge);
+        QCOMPARE(f.screen.etat().CentreBleu, kStartBleu);
     }
 
     void couplingMovesAllThree()
     {
         DiscFixture f;
-        f.screen.Sliders.coupling()->setChecked(true);
+        f.screen.sliders().coupling()->setChecked(true);
         QCOMPARE(f.slider(0)->value(), 255);
         f.slider(1)->setValue(100);
         for (int channel = 0; channel < 3; ++channel) {
@@ -360,8 +365,8 @@ private slots:
             f.slider(1)->setValue(90);
         f.screen.MPAddSousMouseMove(f.at(kStartRouge.x + 20, kStartRouge.y + 5));
         f.screen.MPAddSousMouseUp(f.at(kStartRouge.x + 20, kStartRouge.y + 5));
-        QCOMPARE(f.screen.CentreRouge, offset(kStartRouge, 20, 5));
-        QCOMPARE(f.screen.CentreVert, kStartVert);
+        QCOMPARE(f.screen.etat().CentreRouge, offset(kStartRouge, 20, 5));
+        QCOMPARE(f.screen.etat().CentreVert, kStartVert);
         QVERIFY(f.surface() == f.repainted());
     }
 
@@ -392,7 +397,7 @@ private slots:
                 f.slider(random.bounded(3))->setValue(random.bounded(1, 256));
                 break;
             case 3:
-                f.screen.Sliders.coupling()->setChecked(random.bounded(2));
+                f.screen.sliders().coupling()->setChecked(random.bounded(2));
                 break;
             case 4: {  // to the other disc screen, the way the main window switches
                 f.ecran = f.ecran == ecAdditif ? ecSoustractif : ecAdditif;

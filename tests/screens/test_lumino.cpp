@@ -24,8 +24,8 @@ struct LuminoFixture {
 
     TColor pixel(int x, int y) const { return panel->canvas().Pixel(x, y); }
     Picture surface() const { return pictureOf(panel->surfaceImage()); }
-    QScrollBar* slider(int channel) const { return screen.Sliders.slider(channel); }
-    QString label(int channel) const { return screen.Sliders.label(channel)->text(); }
+    QScrollBar* slider(int channel) const { return screen.sliders().slider(channel); }
+    QString label(int channel) const { return screen.sliders().label(channel)->text(); }
 
     // The coloured runs along row y, left to right.
     std::vector<TColor> runsOfRow(int y) const
@@ -54,8 +54,9 @@ struct LuminoFixture {
 
     QWidget drawingPage;
     QWidget sidePage;
-    TLuminoScreen screen{&drawingPage, &sidePage};
-    TMyPanel* panel = screen.MPLumino;
+    QString text;
+    TLuminoScreen screen{&drawingPage, &sidePage, text};
+    TMyPanel* panel = screen.panel();
 };
 
 const std::array<TColor, 3> kFull = {0x0000FF, 0x00FF00, 0xFF0000};
@@ -68,8 +69,9 @@ private slots:
     void tabOrder()
     {
         LuminoFixture f;
-        const QList<QWidget*> order = {f.screen.MemoE3, f.slider(kRed), f.slider(kGreen), f.slider(kBlue),
-                                       f.screen.Sliders.coupling()};
+        auto* memo = f.sidePage.findChild<QWidget*>("MemoE3");
+        const QList<QWidget*> order = {memo, f.slider(kRed), f.slider(kGreen), f.slider(kBlue),
+                                       f.screen.sliders().coupling()};
         QCOMPARE(tabSequence(order), order);
     }
 
@@ -176,7 +178,7 @@ private slots:
         QCOMPARE(f.label(kRed), redAndBlue);
         QCOMPARE(f.label(kGreen), green);
         QCOMPARE(f.label(kBlue), redAndBlue);
-        QCOMPARE(f.screen.Sliders.label(kBlue)->objectName(), QStringLiteral("LBlBE3"));
+        QCOMPARE(f.screen.sliders().label(kBlue)->objectName(), QStringLiteral("LBlBE3"));
     }
 
     void sliderRedrawsItsColourAndTheBand_data()
@@ -246,7 +248,7 @@ private slots:
     void couplingMovesEveryColour()
     {
         LuminoFixture f;
-        f.screen.Sliders.coupling()->setChecked(true);
+        f.screen.sliders().coupling()->setChecked(true);
         f.slider(kGreen)->setValue(128);
         for (int channel = 0; channel < 3; ++channel)
             QCOMPARE(f.slider(channel)->value(), 128);

@@ -2,6 +2,8 @@
 #include "TNuancierScreen.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -11,12 +13,6 @@ using namespace prismela;
 namespace {
 
 using Levels = QList<int>;
-
-// Entry k of the chart's table, numbered from 1 as the chart counts them.
-TColor entry(const TNuancierScreen& s, int k)
-{
-    return s.TableNuancier[std::size_t(k - 1)];
-}
 
 TMouse mouseAt(int x, int y, Qt::MouseButton button = Qt::NoButton)
 {
@@ -36,6 +32,18 @@ class TestNuancier : public QObject {
     std::unique_ptr<QWidget> drawingPage;
     std::unique_ptr<QWidget> sidePage;
     std::unique_ptr<TNuancierScreen> screen;
+
+    // A control of the chart's pages, by its name.
+    template <typename Control>
+    Control* named(const char* name) const
+    {
+        auto* control = drawingPage->findChild<Control*>(QString::fromLatin1(name));
+        return control ? control : sidePage->findChild<Control*>(QString::fromLatin1(name));
+    }
+    TImage* chart() const { return named<TImage>("ImageNuancier"); }
+    QScrollBar* gammaSlider() const { return named<QScrollBar>("SbGamma"); }
+    QLabel* gammaLabel() const { return named<QLabel>("LblGamma"); }
+    TGauge* gauge(const char* name) const { return named<TGauge>(name); }
 
 private slots:
     void init()
@@ -68,15 +76,15 @@ private slots:
     {
         QFETCH(int, position);
         QFETCH(Levels, levels);
-        screen->SbGamma->setValue(position);
+        gammaSlider()->setValue(position);
         screen->CalculeNuancier();
         for (int n = 0; n < 10; ++n) {
             // The inner index steps the first family's green, the outer its red;
             // the other families keep their own primary full.
-            QCOMPARE(entry(*screen, 1 + n), rgb(255, levels[n], 255));
-            QCOMPARE(entry(*screen, 1 + 10 * n), rgb(levels[n], 255, 255));
-            QCOMPARE(entry(*screen, 101 + 10 * n), rgb(255, 255, levels[n]));
-            QCOMPARE(entry(*screen, 201 + n), rgb(levels[n], 255, 255));
+            QCOMPARE(screen->tableEntry(1 + n), rgb(255, levels[n], 255));
+            QCOMPARE(screen->tableEntry(1 + 10 * n), rgb(levels[n], 255, 255));
+            QCOMPARE(screen->tableEntry(101 + 10 * n), rgb(255, 255, levels[n]));
+            QCOMPARE(screen->tableEntry(201 + n), rgb(levels[n], 255, 255));
         }
     }
 
@@ -95,7 +103,7 @@ private slots:
     {
         QFETCH(int, k);
         QFETCH(TColor, colour);
-        QCOMPARE(entry(*screen, k), colour);
+        QCOMPARE(screen->tableEntry(k), colour);
     }
 
     // A point inside the part of a cell that the cells drawn after it leave
@@ -121,7 +129,7 @@ private slots:
     {
         QFETCH(QPoint, at);
         QFETCH(int, k);
-        QCOMPARE(screen->ImageNuancier->picture().pixel(at.x(), at.y()), entry(*screen, k));
+        QCOMPARE(chart()->picture().pixel(at.x(), at.y()), screen->tableEntry(k));
     }
 
     // The far cells are drawn last and whole: their corners, rounded from the
@@ -141,12 +149,12 @@ private slots:
     {
         QFETCH(QPoint, corner);
         QFETCH(int, k);
-        QCOMPARE(screen->ImageNuancier->picture().pixel(corner.x(), corner.y()), entry(*screen, k));
+        QCOMPARE(chart()->picture().pixel(corner.x(), corner.y()), screen->tableEntry(k));
     }
 
     void hexagonLiesOnBlack()
     {
-        const Picture& p = screen->ImageNuancier->picture();
+        const Picture& p = chart()->picture();
         QRect cells;
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x)
@@ -159,7 +167,7 @@ private slots:
     // the cells, so every row of the hexagon is one unbroken run.
     void noBackgroundShowsBetweenCells()
     {
-        const Picture& p = screen->ImageNuancier->picture();
+        const Picture& p = chart()->picture();
         int holes = 0;
         for (int y = 21; y <= 363; ++y) {
             int first = 0;
@@ -187,8 +195,8 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(QList<int>, gauges);
         screen->ImageNuancierMouseMove(mouseAt(at.x(), at.y()));
-        const QList<TGauge*> shown = {screen->GRed,  screen->GGreen,   screen->GBlue,
-                                      screen->GCyan, screen->GMagenta, screen->GYellow};
+        const QList<TGauge*> shown = {gauge("GRed"),  gauge("GGreen"),   gauge("GBlue"),
+                                      gauge("GCyan"), gauge("GMagenta"), gauge("GYellow")};
         for (int g = 0; g < 6; ++g)
             QCOMPARE(shown[g]->Progress(), gauges[g]);
     }
@@ -197,8 +205,8 @@ private slots:
     {
         screen->ImageNuancierMouseMove(mouseAt(142, 354));
         screen->ImageNuancierMouseMove(mouseAt(-5, 500));
-        QCOMPARE(screen->GBlue->Progress(), 255);
-        QCOMPARE(screen->GRed->Progress(), 28);
+        QCOMPARE(gauge("GBlue")->Progress(), 255);
+        QCOMPARE(gauge("GRed")->Progress(), 28);
     }
 
     void clickSelectsACellButNotTheBackground()
@@ -212,20 +220,20 @@ private slots:
 
     void gammaChangeRedrawsAndWritesTheLabel()
     {
-        QCOMPARE(screen->LblGamma->text(), QStringLiteral("Correction Gamma"));
-        screen->SbGamma->setValue(100);
-        QCOMPARE(screen->ImageNuancier->picture().pixel(142, 354), rgb(3, 3, 255));
-        screen->SbGamma->setValue(200);
+        QCOMPARE(gammaLabel()->text(), QStringLiteral("Correction Gamma"));
+        gammaSlider()->setValue(100);
+        QCOMPARE(chart()->picture().pixel(142, 354), rgb(3, 3, 255));
+        gammaSlider()->setValue(200);
         // The classroom's decimal separator: these tests run in French.
-        QCOMPARE(screen->LblGamma->text(), QStringLiteral("Correction Gamma : 2,00"));
-        screen->SbGamma->setValue(1);
-        QCOMPARE(screen->LblGamma->text(), QStringLiteral("Correction Gamma : 0,01"));
-        QCOMPARE(screen->ImageNuancier->picture().pixel(142, 354), clBlue);
+        QCOMPARE(gammaLabel()->text(), QStringLiteral("Correction Gamma : 2,00"));
+        gammaSlider()->setValue(1);
+        QCOMPARE(gammaLabel()->text(), QStringLiteral("Correction Gamma : 0,01"));
+        QCOMPARE(chart()->picture().pixel(142, 354), clBlue);
     }
 
     void pointingHandOverTheChart()
     {
-        QCOMPARE(screen->ImageNuancier->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(chart()->cursor().shape(), Qt::PointingHandCursor);
     }
 };
 

@@ -247,6 +247,8 @@ class TestPeindre : public QObject {
     // Each test starts on a fresh screen built from the square drawing and
     // entered in the additive system; the chart lives on its own pages.
     std::unique_ptr<QWidget> pages;
+    QPushButton* button(const char* name) const { return pages->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    TMemo* instructionsMemo() const { return pages->findChild<TMemo*>(QStringLiteral("Memo2")); }
     std::unique_ptr<TNuancierScreen> chart;
     std::unique_ptr<TPeindreScreen> screen;
 
@@ -259,16 +261,16 @@ class TestPeindre : public QObject {
         return path;
     }
 
-    const Picture& picture() { return screen->ImageAPeindre->picture(); }
+    const Picture& picture() { return screen->image()->picture(); }
     TColor pixel(int x, int y) { return picture().pixel(x, y); }
     TColor pixel(QPoint p) { return pixel(p.x(), p.y()); }
     Positions sliders() const
     {
-        return {screen->Sliders.position(0), screen->Sliders.position(1), screen->Sliders.position(2)};
+        return {screen->sliders().position(0), screen->sliders().position(1), screen->sliders().position(2)};
     }
     QStringList labels() const
     {
-        return {screen->Sliders.label(0)->text(), screen->Sliders.label(1)->text(), screen->Sliders.label(2)->text()};
+        return {screen->sliders().label(0)->text(), screen->sliders().label(1)->text(), screen->sliders().label(2)->text()};
     }
     TColor seedOf(int pot) { return pixel(TPeindreScreen::GraineDuPot(pot).x, TPeindreScreen::GraineDuPot(pot).y); }
 
@@ -311,8 +313,7 @@ private slots:
         screen = std::make_unique<TPeindreScreen>(
             drawingPage, sidePage,
             ScreenContext{[] { return int(ecPeindre); }, [this] { return chart->couleurChoisie(); }, fakes.services()});
-        screen->FichierImage = drawingPath;
-        screen->InitImageAPeindre();
+        screen->startFrom(drawingPath);
         screen->SBPeindreClick();
     }
 
@@ -325,7 +326,7 @@ private slots:
 
     void buildDrawsFrameMarginAndFinger()
     {
-        QCOMPARE(screen->PotCourant, 1);
+        QCOMPARE(screen->potCourant(), 1);
         for (QPoint p : {QPoint(2, 2), QPoint(478, 2), QPoint(478, 287), QPoint(2, 287), QPoint(240, 2), QPoint(2, 150)})
             QCOMPARE(pixel(p), clBlack);
         for (QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(479, 200), QPoint(240, 384), QPoint(0, 384)})
@@ -408,7 +409,7 @@ private slots:
         QFETCH(Positions, positions);
         screen->SetSystemeIndex(system);
         screen->ImageAPeindreMouseDown(mouseAt(x, 300));
-        QCOMPARE(screen->PotCourant, pot);
+        QCOMPARE(screen->potCourant(), pot);
         QCOMPARE(sliders(), positions);
         verifyFingerAt(x);
         // The system's own view of the pot comes back on entering the screen.
@@ -430,7 +431,7 @@ private slots:
         QFETCH(QPoint, click);
         const Picture before = picture();
         screen->ImageAPeindreMouseDown(mouseAt(click.x(), click.y()));
-        QCOMPARE(screen->PotCourant, 3);
+        QCOMPARE(screen->potCourant(), 3);
         for (int x = 0; x < 480; ++x)
             QCOMPARE(pixel(x, 286), before.pixel(x, 286));
     }
@@ -454,7 +455,7 @@ private slots:
         const Picture before = picture();
         const Positions positions = sliders();
         screen->ImageAPeindreMouseDown(mouseAt(click.x(), click.y()));
-        QCOMPARE(screen->PotCourant, 4);
+        QCOMPARE(screen->potCourant(), 4);
         QCOMPARE(sliders(), positions);
         QVERIFY(picture() == before);
     }
@@ -462,7 +463,7 @@ private slots:
     void lowestRowOfTheFramePaints()
     {
         screen->ImageAPeindreMouseDown(mouseAt(110, 286));
-        QCOMPARE(screen->PotCourant, 1);
+        QCOMPARE(screen->potCourant(), 1);
         QCOMPARE(pixel(110, 286), rgb(254, 1, 1));
         QCOMPARE(pixel(3, 3), rgb(254, 1, 1));
         QCOMPARE(pixel(kInsideTheSquare), clWhite);
@@ -482,14 +483,14 @@ private slots:
         QFETCH(int, y);
         QFETCH(Qt::CursorShape, shape);
         screen->ImageAPeindreMouseMove(mouseAt(100, y));
-        QCOMPARE(screen->ImageAPeindre->cursor().shape(), shape);
+        QCOMPARE(screen->image()->cursor().shape(), shape);
     }
 
     void sliderRecoloursTheCurrentPotOnly()
     {
         screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4, white
         const Picture before = picture();
-        screen->Sliders.slider(1)->setValue(100);
+        screen->sliders().slider(1)->setValue(100);
         QCOMPARE(labels(), (QStringList{"100%", "39%", "100%"}));
         QCOMPARE(seedOf(4), rgb(254, 100, 254));
         QCOMPARE(seedOf(3), clBlue);
@@ -500,19 +501,19 @@ private slots:
         // In inks the same positions give the complementary paint.
         screen->SetSystemeIndex(1);
         QCOMPARE(sliders(), (Positions{1, 155, 1}));
-        screen->Sliders.slider(0)->setValue(55);
+        screen->sliders().slider(0)->setValue(55);
         QCOMPARE(seedOf(4), rgb(200, 100, 254));
     }
 
     void systemSwitchRecolorsTheShapes()
     {
         screen->SetSystemeIndex(1);
-        QCOMPARE(screen->Sliders.shape(0)->BrushColor(), clAqua);
-        QCOMPARE(screen->Sliders.shape(1)->BrushColor(), clFuchsia);
-        QCOMPARE(screen->Sliders.shape(2)->BrushColor(), clYellow);
+        QCOMPARE(screen->sliders().shape(0)->BrushColor(), clAqua);
+        QCOMPARE(screen->sliders().shape(1)->BrushColor(), clFuchsia);
+        QCOMPARE(screen->sliders().shape(2)->BrushColor(), clYellow);
         screen->SetSystemeIndex(0);
-        QCOMPARE(screen->Sliders.shape(0)->BrushColor(), clRed);
-        QCOMPARE(screen->Sliders.shape(2)->BrushColor(), clBlue);
+        QCOMPARE(screen->sliders().shape(0)->BrushColor(), clRed);
+        QCOMPARE(screen->sliders().shape(2)->BrushColor(), clBlue);
     }
 
     void importPoursTheChartColour_data()
@@ -530,7 +531,7 @@ private slots:
         QFETCH(Positions, positions);
         chart->ImageNuancierMouseDown(mouseAt(chartClick.x(), chartClick.y()));
         screen->ImageAPeindreMouseDown(mouseAt(68, 300));  // pot 2
-        screen->BtnImporter->click();
+        button("BtnImporter")->click();
         QCOMPARE(seedOf(2), colour);
         QCOMPARE(seedOf(1), clRed);
         QCOMPARE(seedOf(3), clBlue);
@@ -557,21 +558,21 @@ private slots:
         screen->ImageAPeindreMouseDown(mouseAt(150, 300));
         const Picture before = picture();
 
-        screen->BtnCharger->click();
+        button("BtnCharger")->click();
 
         // The bitmap filter comes first: the one the dialog chooses.
         QCOMPARE(dialogFilter, QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)"));
         QCOMPARE(dialogDirectory, QCoreApplication::applicationDirPath());
         QCOMPARE(messages, loaded ? QStringList() : QStringList{QStringLiteral("Image NB s'il vous plait...")});
-        QCOMPARE(screen->FichierImage, loaded ? dialogAnswer : drawingPath);
-        QCOMPARE(screen->ImageAPeindre->Stretch(), loaded);
+        QCOMPARE(screen->fichierImage(), loaded ? dialogAnswer : drawingPath);
+        QCOMPARE(screen->image()->Stretch(), loaded);
         if (!loaded) {
             QVERIFY(picture() == before);
-            QCOMPARE(screen->PotCourant, 4);
+            QCOMPARE(screen->potCourant(), 4);
             return;
         }
         // The small drawing goes over the old one, which shows around it.
-        QCOMPARE(screen->PotCourant, 1);
+        QCOMPARE(screen->potCourant(), 1);
         QCOMPARE(pixel(52, 52), clBlack);
         QCOMPARE(pixel(55, 30), clWhite);
         QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
@@ -586,7 +587,7 @@ private slots:
         const Picture before = picture();
         screen->BtnChargerClick();
         QVERIFY(messages.isEmpty());
-        QCOMPARE(screen->FichierImage, drawingPath);
+        QCOMPARE(screen->fichierImage(), drawingPath);
         QVERIFY(picture() == before);
     }
 
@@ -717,8 +718,7 @@ private:
                 dialogAnswer = path;
                 screen->BtnChargerClick();
             } else {
-                screen->FichierImage = path;
-                screen->InitImageAPeindre();
+                screen->startFrom(path);
             }
         });
 
@@ -726,8 +726,8 @@ private:
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         QVERIFY(messages.isEmpty());
         QVERIFY(picture() == before);
-        QCOMPARE(screen->PotCourant, 5);
-        QCOMPARE(screen->FichierImage, pathKept ? path : drawingPath);
+        QCOMPARE(screen->potCourant(), 5);
+        QCOMPARE(screen->fichierImage(), pathKept ? path : drawingPath);
     }
 
     // Two fills, then keys as the pupil presses them on the picture.
@@ -759,11 +759,11 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(pages.get()));
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         screen->ImageAPeindreMouseDown(mouseAt(80, 300));  // pot 2
-        QTest::mouseClick(screen->ImageAPeindre, Qt::LeftButton, {}, QPoint(300, 200));
-        QCOMPARE(QApplication::focusWidget(), screen->ImageAPeindre);
+        QTest::mouseClick(screen->image(), Qt::LeftButton, {}, QPoint(300, 200));
+        QCOMPARE(QApplication::focusWidget(), screen->image());
 
         for (const QKeySequence& key : keys)
-            QTest::keySequence(screen->ImageAPeindre, key);
+            QTest::keySequence(screen->image(), key);
 
         QCOMPARE(pixel(kInsideTheSquare), inside);
         QCOMPARE(pixel(300, 200), outside);
@@ -787,7 +787,7 @@ private:
         QApplication::setActiveWindow(pages.get());
         QVERIFY(QTest::qWaitForWindowActive(pages.get()));
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
-        screen->ImageAPeindre->parentWidget()->setVisible(shown);
+        screen->image()->parentWidget()->setVisible(shown);
 
         QTest::keySequence(pages->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QTest::keySequence(pages->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -803,14 +803,14 @@ private:
         QApplication::setActiveWindow(pages.get());
         QVERIFY(QTest::qWaitForWindowActive(pages.get()));
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
-        const QString instructions = screen->Memo2->toPlainText();
-        screen->Memo2->setFocus();
-        QTest::keyClicks(screen->Memo2, QStringLiteral("x"));
-        QVERIFY(screen->Memo2->toPlainText() != instructions);
+        const QString instructions = instructionsMemo()->toPlainText();
+        instructionsMemo()->setFocus();
+        QTest::keyClicks(instructionsMemo(), QStringLiteral("x"));
+        QVERIFY(instructionsMemo()->toPlainText() != instructions);
 
-        QTest::keySequence(screen->Memo2, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QTest::keySequence(instructionsMemo(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 
-        QCOMPARE(screen->Memo2->toPlainText(), instructions);
+        QCOMPARE(instructionsMemo()->toPlainText(), instructions);
         QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
         QCOMPARE(screen->EtapesAnnulables(), std::size_t(1));
     }
@@ -822,8 +822,8 @@ private:
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4
-        screen->Sliders.slider(1)->setValue(100);
-        screen->BtnImporter->click();
+        screen->sliders().slider(1)->setValue(100);
+        button("BtnImporter")->click();
         screen->SBPeindreClick();
         QCOMPARE(screen->EtapesAnnulables(), std::size_t(1));
     }
@@ -834,11 +834,11 @@ private:
     {
         screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4, white
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
-        screen->Sliders.slider(1)->setValue(100);
+        screen->sliders().slider(1)->setValue(100);
         screen->Annuler();
         QCOMPARE(pixel(kInsideTheSquare), clWhite);
         QCOMPARE(seedOf(4), rgb(254, 100, 254));
-        screen->Sliders.setPositions(1, 1, 1);  // shown wrong on purpose
+        screen->MiseAJourCurseursImageAPeindre(rgb(1, 1, 1));  // shown wrong on purpose
         screen->Refaire();
         QCOMPARE(pixel(kInsideTheSquare), clWhite - 0x010101);
         QCOMPARE(sliders(), (Positions{254, 100, 254}));
@@ -852,11 +852,11 @@ private:
         screen->ImageAPeindreMouseDown(mouseAt(115, 300));  // pot 3
         screen->Annuler();
         QCOMPARE(pixel(kInsideTheSquare), clWhite);
-        QCOMPARE(screen->PotCourant, 3);
+        QCOMPARE(screen->potCourant(), 3);
         verifyFingerAt(115);
         QCOMPARE(sliders(), (Positions{1, 1, 254}));
         screen->Refaire();
-        QCOMPARE(screen->PotCourant, 3);
+        QCOMPARE(screen->potCourant(), 3);
         QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
     }
 
@@ -874,27 +874,27 @@ private:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         screen->ImageAPeindreMouseDown(mouseAt(185, 300));  // pot 5
-        screen->Sliders.slider(2)->setValue(120);
+        screen->sliders().slider(2)->setValue(120);
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         const Picture before = picture();
         const Positions slidersBefore = sliders();
         dialogAnswer = write(name, bytes);
         screen->BtnChargerClick();
         const Picture loaded = picture();
-        QCOMPARE(screen->PotCourant, 1);
+        QCOMPARE(screen->potCourant(), 1);
         QVERIFY(loaded != before);
 
         screen->Annuler();
         QVERIFY(picture() == before);
-        QCOMPARE(screen->PotCourant, 5);
-        QCOMPARE(screen->FichierImage, drawingPath);
+        QCOMPARE(screen->potCourant(), 5);
+        QCOMPARE(screen->fichierImage(), drawingPath);
         QCOMPARE(sliders(), slidersBefore);
         verifyFingerAt(185);
 
         screen->Refaire();
         QVERIFY(picture() == loaded);
-        QCOMPARE(screen->PotCourant, 1);
-        QCOMPARE(screen->FichierImage, dialogAnswer);
+        QCOMPARE(screen->potCourant(), 1);
+        QCOMPARE(screen->fichierImage(), dialogAnswer);
         QCOMPARE(sliders(), (Positions{254, 1, 1}));
     }
 
@@ -948,11 +948,11 @@ private:
             QVERIFY2(raised.contains(path), qPrintable(raised));
         if (drawnAs.isEmpty()) {
             QVERIFY(picture() == before);
-            QCOMPARE(screen->PotCourant, 5);
-            QCOMPARE(screen->FichierImage, drawingPath);
+            QCOMPARE(screen->potCourant(), 5);
+            QCOMPARE(screen->fichierImage(), drawingPath);
             return;
         }
-        QCOMPARE(screen->FichierImage, path);
+        QCOMPARE(screen->fichierImage(), path);
         const Picture fromPng = picture();
         // The same drawing as a one-bit bitmap, over the same picture.
         screen->Annuler();

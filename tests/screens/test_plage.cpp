@@ -41,21 +41,18 @@ class BeachUnderTest {
 public:
     explicit BeachUnderTest(bool subtractive) : m_subtractive(subtractive)
     {
-        if (subtractive) {
-            m_sous = std::make_unique<TPlageSousScreen>(&m_drawing, &m_side);
-            m_panel = m_sous->MPPlageSous;
-            m_sliders = &m_sous->Sliders;
-        } else {
-            m_add = std::make_unique<TPlageAddScreen>(&m_drawing, &m_side, &m_unSB);
-            m_panel = m_add->MPPlageAdd;
-            m_sliders = &m_add->Sliders;
-        }
+        if (subtractive)
+            m_screen = std::make_unique<TPlageSousScreen>(&m_drawing, &m_side, m_text);
+        else
+            m_screen = std::make_unique<TPlageAddScreen>(&m_drawing, &m_side, m_text);
+        m_panel = m_screen->panel();
+        m_sliders = &m_screen->sliders();
         m_panel->resize(480, 385);
         m_panel->Repaint();
     }
 
     TMyPanel& panel() { return *m_panel; }
-    TSliderBlock& sliders() { return *m_sliders; }
+    const TSliderBlock& sliders() { return *m_sliders; }
     QWidget& side() { return m_side; }
     QImage surface() const { return m_panel->surfaceImage().copy(); }
     TColor pixel(Point p) const { return m_panel->canvas().Pixel(p.x, p.y); }
@@ -78,11 +75,10 @@ private:
     bool m_subtractive;
     QWidget m_drawing;
     QWidget m_side;
-    QScrollBar m_unSB;
-    std::unique_ptr<TPlageAddScreen> m_add;
-    std::unique_ptr<TPlageSousScreen> m_sous;
+    QString m_text;
+    std::unique_ptr<BeachScreen> m_screen;
     TMyPanel* m_panel = nullptr;
-    TSliderBlock* m_sliders = nullptr;
+    const TSliderBlock* m_sliders = nullptr;
 };
 
 struct Move {

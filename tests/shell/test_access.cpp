@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -163,12 +164,12 @@ void TestAccess::screenButtonsSwitchByAccessibleAction()
 
 void TestAccess::accessiblePressOnTheButtonDownEntersAgain()
 {
-    m_form->Disques->Memo1->setPlainText(QStringLiteral("effacé"));
+    m_form->findChild<TMemo*>("Memo1")->setPlainText(QStringLiteral("effacé"));
     int entered = 0;
     connect(m_form->SBAdditif, &QToolButton::clicked, this, [&entered] { ++entered; });
     voiceOf(m_form->SBAdditif)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(entered, 1);
-    QCOMPARE(m_form->Disques->Memo1->Text(), TexteAdditif);
+    QCOMPARE(m_form->findChild<TMemo*>("Memo1")->Text(), TexteAdditif);
 }
 
 void TestAccess::toolbarNamesAndKeys_data()
@@ -230,9 +231,10 @@ void TestAccess::screenKeysWorkFromAnyFocus()
     QFETCH(int, code);
     QFETCH(QString, focus);
     m_form->SBPlageAdd->click();
-    QWidget* holder = focus == QLatin1String("memo")     ? static_cast<QWidget*>(m_form->PlageAdd->MemoE2)
-                      : focus == QLatin1String("slider") ? static_cast<QWidget*>(m_form->PlageAdd->Sliders.slider(1))
-                                                         : m_form->PlageAdd->Sliders.coupling();
+    const char* name = focus == QLatin1String("memo")     ? "MemoE2"
+                       : focus == QLatin1String("slider") ? "SBVE2"
+                                                          : "CBRVBE2";
+    QWidget* holder = m_form->findChild<QWidget*>(QString::fromLatin1(name));
     holder->setFocus();
     QVERIFY(holder->hasFocus());
     QTest::keyClick(holder, Qt::Key(Qt::Key_0 + code), Qt::ControlModifier);
@@ -242,7 +244,7 @@ void TestAccess::screenKeysWorkFromAnyFocus()
 
 void TestAccess::memoKeepsItsEditingKeysAndTabLeavesIt()
 {
-    TMemo* memo = m_form->Disques->Memo1;
+    TMemo* memo = m_form->findChild<TMemo*>("Memo1");
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(memo->textCursor().selectedText().size(), memo->toPlainText().size());
@@ -293,15 +295,15 @@ void TestAccess::paintSlidersFollowTheSystem()
     const auto names = [&peindre] {
         QStringList spoken;
         for (int ch = 0; ch < 3; ++ch)
-            spoken << voiceOf(peindre.Sliders.slider(ch))->text(QAccessible::Name);
+            spoken << voiceOf(peindre.sliders().slider(ch))->text(QAccessible::Name);
         return spoken;
     };
     QCOMPARE(names(), QStringList({"Rouge", "Vert", "Bleu"}));
     // Pot 1 is red: full red light, or no cyan ink at all.
-    QCOMPARE(voiceOf(peindre.Sliders.slider(0))->text(QAccessible::Value), QStringLiteral("100%"));
+    QCOMPARE(voiceOf(peindre.sliders().slider(0))->text(QAccessible::Value), QStringLiteral("100%"));
     peindre.SetSystemeIndex(1);
     QCOMPARE(names(), QStringList({"Cyan", "Magenta", "Jaune"}));
-    QCOMPARE(voiceOf(peindre.Sliders.slider(0))->text(QAccessible::Value), QStringLiteral("0%"));
+    QCOMPARE(voiceOf(peindre.sliders().slider(0))->text(QAccessible::Value), QStringLiteral("0%"));
     peindre.SetSystemeIndex(0);
     QCOMPARE(names(), QStringList({"Rouge", "Vert", "Bleu"}));
 }
@@ -325,7 +327,7 @@ void TestAccess::gammaSliderIsATabStopMovedByKeys()
     QFETCH(int, position);
     QFETCH(QString, value);
     m_form->SBNuancier->click();
-    QScrollBar* gamma = m_form->Nuancier->SbGamma;
+    QScrollBar* gamma = m_form->findChild<QScrollBar*>("SbGamma");
     QAccessibleInterface* voice = voiceOf(gamma);
     QCOMPARE(voice->text(QAccessible::Name), QStringLiteral("Correction gamma"));
     // Read as the label will write it, before any change too.
@@ -338,19 +340,19 @@ void TestAccess::gammaSliderIsATabStopMovedByKeys()
     QTest::keyClick(gamma, Qt::Key(key));
     QCOMPARE(gamma->value(), position);
     QCOMPARE(voice->text(QAccessible::Value), value);
-    QCOMPARE(m_form->Nuancier->LblGamma->text(), QStringLiteral("Correction Gamma : ") + value);
+    QCOMPARE(m_form->findChild<QLabel*>("LblGamma")->text(), QStringLiteral("Correction Gamma : ") + value);
 }
 
 void TestAccess::gaugesReadTheirPercentage()
 {
-    TNuancierScreen& chart = *m_form->Nuancier;
-    const std::array<std::pair<TGauge*, QString>, 6> gauges = {{{chart.GRed, "Rouge"},
-                                                                 {chart.GGreen, "Vert"},
-                                                                 {chart.GBlue, "Bleu"},
-                                                                 {chart.GCyan, "Cyan"},
-                                                                 {chart.GMagenta, "Magenta"},
-                                                                 {chart.GYellow, "Jaune"}}};
-    for (const auto& [gauge, spoken] : gauges) {
+    const std::array<std::pair<const char*, QString>, 6> gauges = {{{"GRed", "Rouge"},
+                                                                     {"GGreen", "Vert"},
+                                                                     {"GBlue", "Bleu"},
+                                                                     {"GCyan", "Cyan"},
+                                                                     {"GMagenta", "Magenta"},
+                                                                     {"GYellow", "Jaune"}}};
+    for (const auto& [name, spoken] : gauges) {
+        auto* gauge = m_form->findChild<TGauge*>(QString::fromLatin1(name));
         gauge->SetProgress(128);
         QAccessibleInterface* voice = voiceOf(gauge);
         QCOMPARE(voice->role(), QAccessible::ProgressBar);
@@ -362,19 +364,19 @@ void TestAccess::gaugesReadTheirPercentage()
 
 void TestAccess::swatchesAndPotsSayTheirColour()
 {
-    TSliderBlock& discs = m_form->Disques->Sliders;
+    const TSliderBlock& discs = m_form->Disques->sliders();
     QCOMPARE(voiceOf(discs.shape(0))->text(QAccessible::Name), QStringLiteral("rouge"));
     m_form->SBSoustractif->click();
     QCOMPARE(voiceOf(discs.shape(0))->text(QAccessible::Name), QStringLiteral("cyan"));
     QCOMPARE(voiceOf(discs.shape(2))->text(QAccessible::Name), QStringLiteral("jaune"));
 
-    QAccessibleInterface* chosen = voiceOf(m_form->Nuancier->SCselected);
+    QAccessibleInterface* chosen = voiceOf(m_form->findChild<TShape*>("SCselected"));
     QCOMPARE(chosen->text(QAccessible::Name), QStringLiteral("Couleur choisie"));
     QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("blanc"));
-    m_form->Nuancier->SCselected->SetBrushColor(rgb(255, 28, 28));
+    m_form->findChild<TShape*>("SCselected")->SetBrushColor(rgb(255, 28, 28));
     QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("rouge 255, vert 28, bleu 28"));
 
-    QAccessibleInterface* picture = voiceOf(m_form->Peindre->ImageAPeindre);
+    QAccessibleInterface* picture = voiceOf(m_form->Peindre->image());
     QCOMPARE(picture->childCount(), 12);
     QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge"));
     QCOMPARE(picture->child(7)->text(QAccessible::Name), QStringLiteral("Pot 8 : rouge 255, vert 128, bleu 0"));
@@ -382,7 +384,7 @@ void TestAccess::swatchesAndPotsSayTheirColour()
     QCOMPARE(picture->indexOfChild(picture->child(11)), 11);
     // A pot mixed anew is read with its new paint.
     m_form->SBPeindre->click();
-    m_form->Peindre->Sliders.slider(1)->setValue(254);
+    m_form->Peindre->sliders().slider(1)->setValue(254);
     QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge 254, vert 254, bleu 1"));
     const QRect pot = picture->child(2)->rect();
     QCOMPARE(picture->childAt(pot.center().x(), pot.center().y()), picture->child(2));

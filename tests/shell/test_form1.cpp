@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "FakeServices.h"
+#include "QtSurface.h"
 #include "TDiscScreen.h"
 #include "TLuminoScreen.h"
 #include "TNuancierScreen.h"
@@ -64,6 +65,9 @@ private slots:
     void notebooksAndFirstScreen();
     void switching_data();
     void switching();
+    void captureOfEachScreen_data();
+    void captureOfEachScreen();
+    void unknownCodeIsTheChart();
     void discPanelWhiteWithInksAndBack();
     void currentButtonEntersAgain_data();
     void currentButtonEntersAgain();
@@ -174,12 +178,12 @@ void TestForm1::notebooksAndFirstScreen()
     QCOMPARE(m_form->EcranCourant, 1);
     QCOMPARE(m_form->NB->activePage(), QStringLiteral("Ecran1"));
     QCOMPARE(m_form->NBSB->activePage(), QStringLiteral("Défaut"));
-    QCOMPARE(m_form->Disques->Memo1->Text(), TexteAdditif);
+    QCOMPARE(m_form->findChild<TMemo*>("Memo1")->Text(), TexteAdditif);
     // The panels smaller at design now cover their pages.
-    for (QWidget* panel : std::initializer_list<QWidget*>{m_form->Disques->MPAddSous, m_form->PlageAdd->MPPlageAdd,
-                                                         m_form->Lumino->MPLumino})
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_form->Disques->panel(), m_form->PlageAdd->panel(),
+                                                         m_form->Lumino->panel()})
         QCOMPARE(panel->geometry(), QRect(0, 0, 480, 385));
-    QCOMPARE(shapeColours(m_form->Disques->Sliders), (std::array<TColor, 3>{clRed, clLime, clBlue}));
+    QCOMPARE(shapeColours(m_form->Disques->sliders()), (std::array<TColor, 3>{clRed, clLime, clBlue}));
     QVERIFY(m_fakes.cursors.has(6));
     QVERIFY(m_fakes.cursors.has(7));
 }
@@ -214,18 +218,62 @@ void TestForm1::switching()
     QCOMPARE(m_form->ScreenButtons->checkedId(), code);
 }
 
+void TestForm1::captureOfEachScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("surface");
+    QTest::addColumn<int>("droppedByPrinting");
+    QTest::addColumn<int>("blankOnClipboard");
+    QTest::newRow("additif") << "SBAdditif" << "MPAddSous" << 0 << 0;
+    QTest::newRow("plage additive") << "SBPlageAdd" << "MPPlageAdd" << 17 << 20;
+    QTest::newRow("luminophores") << "SBLumino" << "MPLumino" << 0 << 0;
+    QTest::newRow("soustractif") << "SBSoustractif" << "MPAddSous" << 0 << 0;
+    QTest::newRow("plage soustractive") << "SBPlageSous" << "MPPlageSous" << 17 << 20;
+    QTest::newRow("peindre, without the silver band") << "SBPeindre" << "ImageAPeindre" << 20 << 0;
+    QTest::newRow("nuancier") << "SBNuancier" << "ImageNuancier" << 0 << 0;
+}
+
+// What output receives of the current screen: its own surface, viewed in
+// place, with the rows that printing and the clipboard leave out.
+void TestForm1::captureOfEachScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, surface);
+    QFETCH(int, droppedByPrinting);
+    QFETCH(int, blankOnClipboard);
+    QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+    const Capture capture = m_form->currentScreen().capture();
+    QCOMPARE(capture.surface.size(), QSize(480, 385));
+    QCOMPARE(capture.rowsDroppedByPrinting, droppedByPrinting);
+    QCOMPARE(capture.rowsBlankOnClipboard, blankOnClipboard);
+    auto* panel = m_form->findChild<TMyPanel*>(surface);
+    auto* image = m_form->findChild<TImage*>(surface);
+    QVERIFY(panel || image);
+    const QImage shown = panel ? panel->surfaceImage() : imageOf(image->picture());
+    QCOMPARE(capture.surface.constBits(), shown.constBits());
+}
+
+// Codes that no screen has name the chart, as the about box's return does.
+void TestForm1::unknownCodeIsTheChart()
+{
+    m_form->EcranCourant = 0;
+    QCOMPARE(m_form->currentScreen().code(), ecNuancier);
+    m_form->EcranCourant = 8;
+    QCOMPARE(m_form->currentScreen().code(), ecNuancier);
+}
+
 void TestForm1::discPanelWhiteWithInksAndBack()
 {
     TDiscScreen& d = *m_form->Disques;
     QTest::mouseClick(button("SBSoustractif"), Qt::LeftButton);
-    QCOMPARE(d.MPAddSous->Color(), clWhite);
-    QCOMPARE(shapeColours(d.Sliders), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
-    QCOMPARE(d.Memo1->Text(), TexteSoustractif);
+    QCOMPARE(d.panel()->Color(), clWhite);
+    QCOMPARE(shapeColours(d.sliders()), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
+    QCOMPARE(m_form->findChild<TMemo*>("Memo1")->Text(), TexteSoustractif);
 
     QTest::mouseClick(button("SBAdditif"), Qt::LeftButton);
-    QCOMPARE(d.MPAddSous->Color(), clBlack);
-    QCOMPARE(shapeColours(d.Sliders), (std::array<TColor, 3>{clRed, clLime, clBlue}));
-    QCOMPARE(d.Memo1->Text(), TexteAdditif);
+    QCOMPARE(d.panel()->Color(), clBlack);
+    QCOMPARE(shapeColours(d.sliders()), (std::array<TColor, 3>{clRed, clLime, clBlue}));
+    QCOMPARE(m_form->findChild<TMemo*>("Memo1")->Text(), TexteAdditif);
 }
 
 void TestForm1::currentButtonEntersAgain_data()
@@ -282,7 +330,7 @@ void TestForm1::aboutBoxReturnsToScreen()
     QVERIFY(button(qPrintable(name))->isChecked());
     QCOMPARE(m_form->NB->activePage(), drawingPage);
     if (code == ecSoustractif)
-        QCOMPARE(m_form->Disques->MPAddSous->Color(), clWhite);
+        QCOMPARE(m_form->Disques->panel()->Color(), clWhite);
 }
 
 // The discs go back to their places, but the pupil's colouring stays, and
@@ -291,27 +339,35 @@ void TestForm1::aboutBoxResetsDiscsKeepsSlidersAndPainting()
 {
     TDiscScreen& d = *m_form->Disques;
     TPeindreScreen& p = *m_form->Peindre;
-    const Point start = d.CentreRouge;
-    d.Sliders.slider(1)->setValue(100);
-    d.CentreRouge = Point{start.x + 40, start.y + 30};
+    const Point start = d.etat().CentreRouge;
+    d.sliders().slider(1)->setValue(100);
+    // The pupil drags the red disc away.
+    d.MPAddSousMouseDown(TMouse{Qt::LeftButton, Qt::LeftButton, {}, start.x, start.y});
+    d.MPAddSousMouseMove(TMouse{Qt::NoButton, Qt::LeftButton, {}, start.x + 40, start.y + 30});
+    d.MPAddSousMouseUp(TMouse{Qt::LeftButton, {}, {}, start.x + 40, start.y + 30});
+    QCOMPARE(d.etat().CentreRouge, (Point{start.x + 40, start.y + 30}));
+    // A drawing of the pupil's own, from elsewhere.
+    const QTemporaryDir elsewhere;
+    const QString drawing = elsewhere.filePath(QStringLiteral("ailleurs.bmp"));
+    QVERIFY(QFile::copy(ClownHidden::path(), drawing));
+    p.startFrom(drawing);
     QTest::mouseClick(button("SBPeindre"), Qt::LeftButton);
     p.ImageAPeindreMouseDown(TMouse{Qt::LeftButton, {}, {}, 240, 100});
     p.ImageAPeindreMouseDown(TMouse{Qt::LeftButton, {}, {}, 150, 300});  // pot 4
-    p.Sliders.slider(0)->setValue(30);
-    p.FichierImage = "ailleurs.bmp";
-    const Picture painted = p.ImageAPeindre->picture();
+    p.sliders().slider(0)->setValue(30);
+    const Picture painted = p.image()->picture();
     const ClownHidden hidden;
 
     closeModalWhenShown();
     QTest::mouseClick(button("SBHelp"), Qt::LeftButton);
 
-    QCOMPARE(d.CentreRouge.x, start.x);
-    QCOMPARE(d.CentreRouge.y, start.y);
-    QCOMPARE(d.Sliders.position(1), 100);
-    QCOMPARE(d.AnciennePosV, 100);
-    QCOMPARE(p.FichierImage, QStringLiteral("ailleurs.bmp"));
-    QCOMPARE(p.PotCourant, 4);
-    QVERIFY(p.ImageAPeindre->picture() == painted);
+    QCOMPARE(d.etat().CentreRouge.x, start.x);
+    QCOMPARE(d.etat().CentreRouge.y, start.y);
+    QCOMPARE(d.sliders().position(1), 100);
+    QCOMPARE(d.etat().AnciennePosV, 100);
+    QCOMPARE(p.fichierImage(), drawing);
+    QCOMPARE(p.potCourant(), 4);
+    QVERIFY(p.image()->picture() == painted);
     QCOMPARE(p.EtapesAnnulables(), std::size_t(1));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
     QVERIFY(m_fakes.cursors.has(7));
@@ -338,8 +394,8 @@ void TestForm1::aboutBoxRoundTripsHoldNoDrawings()
         });
         m_form->SBHelpClick();
     }
-    QVERIFY2(m_form->Peindre->ImageAPeindre->heldDrawings() <= 1,
-             qPrintable(QString::number(m_form->Peindre->ImageAPeindre->heldDrawings())));
+    QVERIFY2(m_form->Peindre->image()->heldDrawings() <= 1,
+             qPrintable(QString::number(m_form->Peindre->image()->heldDrawings())));
 }
 
 // The missing drawing is reported, the window shows, and the steps after the
@@ -349,7 +405,7 @@ void TestForm1::showWithoutDefaultDrawing()
     m_form.reset();
     const ClownHidden hidden;
     makeForm();
-    m_form->Disques->Sliders.setShapeColours({clAqua, clFuchsia, clYellow});
+    m_form->Disques->setShapeColours({clAqua, clFuchsia, clYellow});
     m_form->show();
 
     QCOMPARE(m_errors.size(), 1);
@@ -358,7 +414,7 @@ void TestForm1::showWithoutDefaultDrawing()
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
     QCOMPARE(m_form->EcranCourant, 1);
-    QCOMPARE(shapeColours(m_form->Disques->Sliders), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
+    QCOMPARE(shapeColours(m_form->Disques->sliders()), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
     QVERIFY(!m_fakes.cursors.has(6));
     QVERIFY(!m_fakes.cursors.has(7));
 }
@@ -394,7 +450,7 @@ void TestForm1::refusedPictureStopsAtTheClick()
     const auto forgetAnswer = qScopeGuard([this] { m_fakes.files.openAnswer = {}; });
 
     QTest::mouseClick(button("SBPeindre"), Qt::LeftButton);
-    QTest::mouseClick(m_form->Peindre->BtnCharger, Qt::LeftButton);
+    QTest::mouseClick(m_form->findChild<QPushButton*>("BtnCharger"), Qt::LeftButton);
 
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors.first().contains(reason), qPrintable(m_errors.first()));

@@ -203,7 +203,7 @@ void TestLegibility::percentLabelsAreSharpWhiteOnBlack()
 void TestLegibility::instructionsShowTheirFiveLines()
 {
     PaintPage page;
-    TMemo* memo = page.screen.Memo2;
+    auto* memo = page.sidePage.findChild<TMemo*>(QStringLiteral("Memo2"));
     QCOMPARE(memo->geometry(), QRect(7, 7, 137, 74));
     QVERIFY(!memo->verticalScrollBar()->isVisible());
     QVERIFY(!memo->horizontalScrollBar()->isVisible());

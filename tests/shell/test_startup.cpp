@@ -6,14 +6,26 @@
 #include "TFrmImprime.h"
 #include "TFrmPatience.h"
 #include "TFrmSplash.h"
-#include "TOutput.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QPushButton>
 #include <QtTest>
 
 using namespace prismela;
 using namespace prismela::test;
+
+namespace {
+
+// How many windows of a kind exist: the print forms have no global.
+template <typename Form>
+int formsOf()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<Form*>(w); }));
+}
+
+}  // namespace
 
 class TestStartUp : public QObject {
     Q_OBJECT
@@ -127,7 +139,8 @@ void TestStartUp::bannerThenMainWindow()
         QCOMPARE(QWidget::mouseGrabber(), FrmSplash);
         QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         QVERIFY(Form1 && !Form1->isVisible());
-        QVERIFY(FrmPatience && FrmImprime);
+        QCOMPARE(formsOf<TFrmPatience>(), 1);
+        QCOMPARE(formsOf<TFrmImprime>(), 1);
         m_fakes.ticks.now += 500;
     };
     bool looped = false;
@@ -150,8 +163,8 @@ void TestStartUp::bannerThenMainWindow()
     QCOMPARE(passes, 8);
     QVERIFY(m_fakes.messages.texts.isEmpty());
     QCOMPARE(Form1, nullptr);
-    QCOMPARE(FrmImprime, nullptr);
-    QCOMPARE(FrmPatience, nullptr);
+    QCOMPARE(formsOf<TFrmImprime>(), 0);
+    QCOMPARE(formsOf<TFrmPatience>(), 0);
 }
 
 void TestStartUp::frenchDialogsAndFonts()

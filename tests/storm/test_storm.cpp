@@ -250,7 +250,7 @@ private:
     {
         if (form->EcranCourant != ecPeindre)
             pressInWindow(form->SBPeindre);
-        pressInWindow(form->Peindre->BtnCharger);
+        pressInWindow(form->findChild<QPushButton*>("BtnCharger"));
     }
 
     void pressShortcut()
@@ -328,9 +328,9 @@ private:
         if (!modal)
             return;
         watchdog->beat(action, "answering a dialog");
-        if (modal == FrmImprime) {
-            FrmImprime->RGTaille->SetItemIndex(pick(3));
-            pressButton(chance(50) ? FrmImprime->BitBtn1 : FrmImprime->BitBtn2);
+        if (auto* size = qobject_cast<TFrmImprime*>(modal)) {
+            size->RGTaille->SetItemIndex(pick(3));
+            pressButton(chance(50) ? size->BitBtn1 : size->BitBtn2);
         } else if (qobject_cast<TFrmSplash*>(modal)) {
             if (chance(50))
                 QTest::keyClick(modal, Qt::Key_Escape);
@@ -372,13 +372,13 @@ private:
         switch (form->EcranCourant) {
         case ecAdditif:
         case ecSoustractif:
-            panel = form->Disques->MPAddSous;
+            panel = form->Disques->panel();
             break;
         case ecPlageAdd:
-            panel = form->PlageAdd->MPPlageAdd;
+            panel = form->PlageAdd->panel();
             break;
         case ecPlageSous:
-            panel = form->PlageSous->MPPlageSous;
+            panel = form->PlageSous->panel();
             break;
         default:
             return;
@@ -419,8 +419,6 @@ private slots:
         fakes.files.openAnswer = [this](const QString&, const QString&) { return chooseFile(); };
         fakes.files.saveAnswer = [this](const QString&, const QString&) { return chooseSavedFile(); };
 
-        FrmImprime = new TFrmImprime;
-        FrmPatience = new TFrmPatience;
         form = std::make_unique<TForm1>(fakes.services());
         form->Output->setPrintDialog([this](QPrinter& printer) { return choosePrinter(printer); });
         // The storm never ends the program: quitting is the one button it leaves alone.
@@ -438,10 +436,6 @@ private slots:
         watchdog.reset();
         modalAnswerer.stop();
         form.reset();
-        delete FrmImprime;
-        delete FrmPatience;
-        FrmImprime = nullptr;
-        FrmPatience = nullptr;
     }
 
     void stormLeavesEveryScreenSound()

@@ -1,0 +1,91 @@
+#include "BeachScreen.h"
+
+#include "ColourRules.h"
+#include "Resources.h"
+#include "SidePage.h"
+
+namespace prismela {
+
+BeachScreen::BeachScreen(QWidget* drawingPage, QWidget* sidePage, const BeachRecipe& recipe,
+                         const QString& explanation)
+    : Screen(recipe.code, recipe.pages), m_recipe(recipe), m_explanation(explanation),
+      m_panel(new TMyPanel(drawingPage)), m_sliders(sidePage, recipe.side.sliders)
+{
+    m_panel->setObjectName(recipe.panel.name);
+    m_panel->setGeometry(recipe.panel.design);
+    m_panel->SetCaption(recipe.panel.name);
+    m_panel->setAccessibleName(recipe.panel.description);
+    m_memo = explanationMemo(sidePage, recipe.side.memoName);
+    QWidget* marker = nullptr;
+    if (!recipe.side.markerName.isEmpty()) {
+        // Never shown nor moved: it stood for the whole picture, and keeps its place in the tab order.
+        marker = new QScrollBar(Qt::Horizontal, sidePage);
+        marker->setObjectName(recipe.side.markerName);
+        marker->setGeometry(112, 192, 9, 9);
+        marker->hide();
+    }
+    m_sliders.setNames(recipe.side.sliderNames);
+    m_sliders.chainTabOrder(nullptr, {m_sliders.coupling(), m_memo});
+    if (marker)
+        QWidget::setTabOrder(m_memo, marker);
+}
+
+void BeachScreen::enter()
+{
+    showExplanation(m_memo, m_explanation);
+}
+
+Capture BeachScreen::capture()
+{
+    return {m_panel->surfaceImage(), 17, 20};
+}
+
+void BeachScreen::fillPage()
+{
+    prismela::fillPage(m_panel);
+}
+
+void BeachScreen::attachHandlers(TMyPaint paint, std::function<void(QScrollBar*)> sliderChange)
+{
+    m_panel->OnPaint = std::move(paint);
+    m_sliders.onChange = std::move(sliderChange);
+}
+
+void BeachScreen::paint()
+{
+    Resources::drawBitmap(m_panel->canvas(), 0, 0, m_recipe.panel.picture);
+    recolour(kFollowsAll);
+}
+
+TColor BeachScreen::colourOf(const FillGroup& group) const
+{
+    // The followed positions, each in its own channel: r + g x 256 + b x 65536.
+    TColor amounts = 0;
+    for (int channel = 0; channel < 3; ++channel)
+        if (group.sliders & (1u << channel))
+            amounts += inChannel(channel, m_sliders.position(channel));
+    return m_recipe.mixing == Mixing::Add ? group.base + amounts : group.base - amounts;
+}
+
+void BeachScreen::recolour(unsigned followed)
+{
+    Canvas& canvas = m_panel->canvas();
+    for (const FillGroup& group : m_recipe.groups) {
+        if (!(group.sliders & followed))
+            continue;
+        canvas.brush.setColor(colourOf(group));
+        for (const Point seed : group.seeds)
+            canvas.FloodFill(seed.x, seed.y, clBlack, FillStyle::Border);
+    }
+    m_panel->flush();
+}
+
+void BeachScreen::sliderMoved(QScrollBar* sender)
+{
+    m_sliders.couple(sender);
+    m_sliders.writeLabel(sender);
+    const int channel = m_sliders.channelOf(sender);
+    recolour(channel < 0 ? 0u : 1u << channel);
+}
+
+}  // namespace prismela
