@@ -150,13 +150,14 @@ int TSliderBlock::channelOf(const QObject* sender) const
     return -1;
 }
 
-void TSliderBlock::couple(QScrollBar* sender)
+int TSliderBlock::couple(QScrollBar* sender)
 {
-    if (!m_coupling || !m_coupling->isChecked())
-        return;
-    // Read the sender's position each time: a nested call has settled it.
-    for (QScrollBar* slider : m_sliders)
-        slider->setValue(sender->value());
+    if (m_coupling && m_coupling->isChecked()) {
+        // Read the sender's position each time: a nested call has settled it.
+        for (QScrollBar* slider : m_sliders)
+            slider->setValue(sender->value());
+    }
+    return channelOf(sender);
 }
 
 void TSliderBlock::writeLabel(const QScrollBar* sender)

@@ -44,7 +44,8 @@ public:
     // With the coupling box checked, sets the three sliders to the sender's
     // position, red first. The handler stays attached: every slider that
     // really moves enters it again, nested, before the next one is set.
-    void couple(QScrollBar* sender);
+    // Gives the sender's channel, -1 for a bar of no channel.
+    int couple(QScrollBar* sender);
     // The sender's label, by the percentage rule.
     void writeLabel(const QScrollBar* sender);
     // Writes "<percent>%", a ready-made text: a slider move allocates nothing,

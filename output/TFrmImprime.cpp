@@ -1,7 +1,7 @@
 #include "TFrmImprime.h"
 
 #include "Centring.h"
-#include "Faces.h"
+#include "FixedForm.h"
 #include "TRadioGroup.h"
 
 #include <QPushButton>
@@ -12,10 +12,7 @@ namespace prismela {
 TFrmImprime::TFrmImprime(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("FrmImprime"));
-    setWindowTitle(QStringLiteral("Prismela: impression"));
-    setFixedSize(322, 188);
-    setFont(formFace(true));
+    shapeFixedForm(*this, QStringLiteral("FrmImprime"), QStringLiteral("Prismela: impression"), {322, 188});
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);

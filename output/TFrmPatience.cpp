@@ -1,7 +1,7 @@
 #include "TFrmPatience.h"
 
 #include "Centring.h"
-#include "Faces.h"
+#include "FixedForm.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,10 +11,7 @@ namespace prismela {
 TFrmPatience::TFrmPatience(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("FrmPatience"));
-    setWindowTitle(QStringLiteral("Impression"));
-    setFixedSize(388, 179);
-    setFont(formFace(true));
+    shapeFixedForm(*this, QStringLiteral("FrmPatience"), QStringLiteral("Impression"), {388, 179});
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

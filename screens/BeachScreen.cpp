@@ -82,9 +82,8 @@ void BeachScreen::recolour(unsigned followed)
 
 void BeachScreen::sliderMoved(QScrollBar* sender)
 {
-    m_sliders.couple(sender);
+    const int channel = m_sliders.couple(sender);
     m_sliders.writeLabel(sender);
-    const int channel = m_sliders.channelOf(sender);
     recolour(channel < 0 ? 0u : 1u << channel);
 }
 

@@ -194,8 +194,7 @@ bool TDiscScreen::showsDiscs() const
 
 void TDiscScreen::SBRChange(QScrollBar* sender)
 {
-    Sliders.couple(sender);
-    const int channel = Sliders.channelOf(sender);
+    const int channel = Sliders.couple(sender);
     if (channel < 0)
         return;
     const int position = sender->value();

@@ -129,8 +129,7 @@ void TLuminoScreen::MPLuminoPaint()
 
 void TLuminoScreen::SBRE3Change(QScrollBar* sender)
 {
-    Sliders.couple(sender);
-    const int channel = Sliders.channelOf(sender);
+    const int channel = Sliders.couple(sender);
     if (channel < 0)
         return;
     const int position = sender->value();
