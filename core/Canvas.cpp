@@ -69,7 +69,11 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
         return;
     EllipseRows& rows = scratch().ellipse;
     rows.prepare(w, h);
-    drawOutlined({left, top, right, bottom}, [&rows](std::int64_t j) { return rows.row(j); });
+    // Kept rows are read straight, with no test a row: the phosphor dots' path.
+    if (const ShapeRow* kept = rows.kept())
+        drawOutlined({left, top, right, bottom}, [kept](std::int64_t j) { return kept[j]; });
+    else
+        drawOutlined({left, top, right, bottom}, [&rows](std::int64_t j) { return rows.row(j); });
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom)

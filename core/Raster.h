@@ -50,7 +50,7 @@ inline void paintRun(std::uint32_t* p, std::int64_t n, std::uint32_t word, PenMo
 // pen draws left..right except innerLeft..innerRight, which the brush fills.
 struct ShapeRow {
     std::int64_t left = 1;
-    std::int64_t right = 0;  // left > right: the row is empty
+    std::int64_t right = 0;  // left = right + 1: the row is empty
     std::int64_t innerLeft = 1;
     std::int64_t innerRight = 0;
 
@@ -95,11 +95,14 @@ void walkLine(Point from, Point to, Plot plot)
     }
 }
 
-// Writes into a surface, clipped to it.
+// Writes spans, shape rows and thin lines into a surface, clipped to it
+// wherever they may leave it.
 class Raster {
 public:
     explicit Raster(const SurfaceView& surface) : m_surface(surface) {}
 
+    // Whether the box lies wholly in the surface, so that a shape over it
+    // needs no clipping.
     bool holds(const PixelBox& box) const
     {
         return box.left >= 0 && box.top >= 0 && box.right <= m_surface.width && box.bottom <= m_surface.height;
@@ -118,15 +121,13 @@ public:
 
     // The rows of an outlined shape over `box`, row j of it given by
     // rowOf(j): over a box the surface holds, as nearly every phosphor dot
-    // and slot is, without clipping...
+    // and slot is, without clipping (and without a test for empty rows,
+    // whose runs all have no pixel)...
     template <typename RowOf>
     void shapeInside(const PixelBox& box, RowOf rowOf, const Inks& inks) const
     {
-        for (int j = 0; j < box.height(); ++j) {
-            const ShapeRow row = rowOf(j);
-            if (!row.isEmpty())
-                insideRow(m_surface.row(box.top + j) + box.left, row, inks);
-        }
+        for (int j = 0; j < box.height(); ++j)
+            insideRow(m_surface.row(box.top + j) + box.left, rowOf(j), inks);
     }
     // ... and over any other box, clipped.
     template <typename RowOf>
@@ -136,6 +137,7 @@ public:
             clippedRow(y, box.left, rowOf(std::int64_t(y) - box.top), inks);
     }
 
+    // One pixel wide, the end point excluded (see walkLine).
     void thinLine(Point from, Point to, std::uint32_t word, PenMode mode) const;
 
 private:

@@ -17,18 +17,19 @@ namespace prismela {
 // whose centres lie inside it, exactly, so that the shape is symmetric.
 class EllipseRows {
 public:
-    // Makes row(j) give the rows of a w x h box. The rows of the last size
-    // are kept (phosphor dots are all one size), up to a height; the rows of
-    // taller boxes are worked out as they are asked for.
+    // Makes the rows of a w x h box ready. Those of the last size are kept
+    // (phosphor dots are all one size), up to a height; the rows of taller
+    // boxes are worked out one by one.
     void prepare(std::int64_t w, std::int64_t h)
     {
         if (w != m_w || h != m_h)
             remember(w, h);
     }
+    // The kept rows, top first; null for a box too tall to keep them.
+    const ShapeRow* kept() const { return m_kept ? m_rows.data() : nullptr; }
+    // Row j worked out on its own.
     ShapeRow row(std::int64_t j) const
     {
-        if (m_kept)
-            return m_rows[std::size_t(j)];
         return ShapeRow::outlined(inside(m_w, m_h, j - 1), inside(m_w, m_h, j), inside(m_w, m_h, j + 1));
     }
 

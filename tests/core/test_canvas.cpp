@@ -190,6 +190,9 @@ private slots:
                                       << QRect(QPoint(10, 100), QPoint(469, 102));
         QTest::newRow("tall ellipse") << DrawOp([](Canvas& c) { c.Ellipse(200, 0, 203, 385); })
                                       << QRect(QPoint(200, 0), QPoint(202, 384));
+        // Taller than the rows an ellipse keeps: its rows are worked out as drawn.
+        QTest::newRow("ellipse taller than the surface") << DrawOp([](Canvas& c) { c.Ellipse(100, -400, 380, 800); })
+                                                         << QRect(QPoint(100, 0), QPoint(379, 384));
         QTest::newRow("band-clearing rectangle") << DrawOp([](Canvas& c) { c.Rectangle(2, 338, 479, 365); })
                                                  << QRect(QPoint(2, 338), QPoint(478, 364));
     }
