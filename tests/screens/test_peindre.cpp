@@ -730,6 +730,7 @@ private:
         QCOMPARE(screen->fichierImage(), pathKept ? path : drawingPath);
     }
 
+private slots:
     // Two fills, then keys as the pupil presses them on the picture.
     void undoAndRedoByKeys_data()
     {
