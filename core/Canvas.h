@@ -70,7 +70,7 @@ public:
     // surface; empty when nothing was drawn. What shows the surface takes it
     // to repaint that part alone.
     PixelBox takeDrawnBox() { return std::exchange(m_drawn, PixelBox{}); }
-    // For code that writes the surface's words itself (the bitmap decoder).
+    // For code that writes the surface's words itself (the bitmap decoder, the undo history).
     void noteDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
 private:

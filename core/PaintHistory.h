@@ -31,11 +31,12 @@ public:
             push({std::move(pixels), Kind::Load, std::move(before), std::move(after)});
     }
 
-    // Takes the last step back on the surface; false when there is none.
-    // Taking a load back also gives `state` what it was before the load.
-    bool undo(const SurfaceView& surface, State& state) { return move(m_done, m_undone, surface, state, false); }
+    // Takes the last step back on the canvas's surface, the step's box noted
+    // there as drawn; false when there is none. Taking a load back also gives
+    // `state` what it was before the load.
+    bool undo(Canvas& canvas, State& state) { return move(m_done, m_undone, canvas, state, false); }
     // Takes the last step taken back again.
-    bool redo(const SurfaceView& surface, State& state) { return move(m_undone, m_done, surface, state, true); }
+    bool redo(Canvas& canvas, State& state) { return move(m_undone, m_done, canvas, state, true); }
 
     std::size_t undoable() const { return m_done.size(); }
     std::size_t redoable() const { return m_undone.size(); }
@@ -67,8 +68,7 @@ private:
             m_done.pop_front();
     }
     // The last step of `from` applied one way or the other, and put on `to`.
-    static bool move(std::deque<Step>& from, std::deque<Step>& to, const SurfaceView& surface, State& state,
-                     bool forward)
+    static bool move(std::deque<Step>& from, std::deque<Step>& to, Canvas& canvas, State& state, bool forward)
     {
         if (from.empty())
             return false;
@@ -77,9 +77,11 @@ private:
         const PixelDelta::Scope scope =
             step.kind == Kind::Load ? PixelDelta::Scope::Everywhere : PixelDelta::Scope::StillShowing;
         if (forward)
-            step.pixels.redo(surface, scope);
+            step.pixels.redo(canvas.surface(), scope);
         else
-            step.pixels.undo(surface, scope);
+            step.pixels.undo(canvas.surface(), scope);
+        const PixelBox box = step.pixels.box();
+        canvas.noteDrawn(box.left, box.top, box.right, box.bottom);
         if (step.kind == Kind::Load)
             state = forward ? step.after : step.before;
         return true;

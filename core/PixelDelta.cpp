@@ -37,6 +37,14 @@ PixelDelta PixelDelta::ofFill(const std::vector<FilledRun>& runs, TColor before,
     return delta;
 }
 
+PixelBox PixelDelta::box() const
+{
+    PixelBox box;
+    for (const Run& run : m_runs)
+        box.extend({run.x, run.y, int(run.x + run.length), run.y + 1});
+    return box;
+}
+
 void PixelDelta::undo(const SurfaceView& surface, Scope scope) const
 {
     apply(m_runs, surface, scope, false);

@@ -26,6 +26,9 @@ public:
     static PixelDelta ofFill(const std::vector<FilledRun>& runs, TColor before, TColor after);
 
     bool isEmpty() const { return m_runs.empty(); }
+    // The box around every pixel the change touched: what going back or
+    // forth may have to show again.
+    PixelBox box() const;
     // Gives the changed pixels their earlier colour.
     void undo(const SurfaceView& surface, Scope scope) const;
     // Gives them their later colour again.

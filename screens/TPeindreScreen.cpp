@@ -342,14 +342,14 @@ void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<voi
 void TPeindreScreen::Annuler()
 {
     EtatDuDessin e = etat();
-    if (m_historique.undo(ImageAPeindre->picture().view(), e))
+    if (m_historique.undo(ImageAPeindre->canvas(), e))
         retrouve(e);
 }
 
 void TPeindreScreen::Refaire()
 {
     EtatDuDessin e = etat();
-    if (m_historique.redo(ImageAPeindre->picture().view(), e))
+    if (m_historique.redo(ImageAPeindre->canvas(), e))
         retrouve(e);
 }
 
@@ -357,8 +357,7 @@ void TPeindreScreen::retrouve(const EtatDuDessin& e)
 {
     FichierImage = e.fichier;
     PotCourant = e.pot;
-    // The history wrote the picture's words itself, past the canvas: all of it is shown again.
-    ImageAPeindre->update();
+    ImageAPeindre->flush();
     RGSystemeClick();
 }
 

@@ -45,12 +45,14 @@ void step(History& h, Picture& picture, const Picture& after, Kind kind = Kind::
 std::optional<State> undone(History& h, Picture& picture)
 {
     State state{9};
-    return h.undo(picture.view(), state) ? std::optional(state) : std::nullopt;
+    Canvas canvas(picture);
+    return h.undo(canvas, state) ? std::optional(state) : std::nullopt;
 }
 std::optional<State> redone(History& h, Picture& picture)
 {
     State state{9};
-    return h.redo(picture.view(), state) ? std::optional(state) : std::nullopt;
+    Canvas canvas(picture);
+    return h.redo(canvas, state) ? std::optional(state) : std::nullopt;
 }
 
 }  // namespace
@@ -160,6 +162,38 @@ private slots:
         QCOMPARE(picture.pixel(0, 0), kPaint);
         for (int x = 1; x <= int(History::kMaxSteps); ++x)
             QCOMPARE(picture.pixel(x, 0), clWhite);
+    }
+
+    // Undo and redo note the box of the step's pixels on the canvas, and
+    // nothing more: what shows the picture repaints that box alone.
+    void undoAndRedoNoteTheStepsBox_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QRect>("second");  // a block beside the first, or none
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("fill of one block") << Kind::Fill << QRect() << QRect(5, 6, 8, 4);
+        QTest::newRow("load of two blocks apart") << Kind::Load << QRect(30, 20, 2, 3) << QRect(5, 6, 27, 17);
+    }
+    void undoAndRedoNoteTheStepsBox()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QRect, second);
+        QFETCH(QRect, box);
+        Picture picture(40, 30, clWhite);
+        Picture after = withBlock(picture, 5, 6, 12, 9, kPaint);
+        if (!second.isNull())
+            after = withBlock(after, second.left(), second.top(), second.right(), second.bottom(), kOther);
+        History h;
+        step(h, picture, after, kind);
+        Canvas canvas(picture);
+        const PixelBox expected{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+        State state;
+        QVERIFY(h.undo(canvas, state));
+        QVERIFY(canvas.takeDrawnBox() == expected);
+        QVERIFY(h.redo(canvas, state));
+        QVERIFY(canvas.takeDrawnBox() == expected);
+        QVERIFY(!h.redo(canvas, state));
+        QVERIFY(canvas.takeDrawnBox().isEmpty());
     }
 
     // A region costs a run a row, whatever its width: 16 bytes a row.

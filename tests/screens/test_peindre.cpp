@@ -1,6 +1,7 @@
 #include "Bmp.h"
 #include "FakeServices.h"
 #include "Messages.h"
+#include "PaintedRegion.h"
 #include "Resources.h"
 #include "TNuancierScreen.h"
 #include "TMemo.h"
@@ -859,6 +860,38 @@ private slots:
         screen->Refaire();
         QCOMPARE(screen->potCourant(), 3);
         QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
+    }
+
+    // Taking a fill back or again paints the fill's box again, not the picture.
+    void undoAndRedoRepaintTheFillsBox_data()
+    {
+        QTest::addColumn<bool>("redo");
+        QTest::newRow("undo") << false;
+        QTest::newRow("redo") << true;
+    }
+    void undoAndRedoRepaintTheFillsBox()
+    {
+        QFETCH(bool, redo);
+        PaintedRegion region;
+        screen->ImageAPeindre->installEventFilter(&region);
+        // The drawing page alone, as the paint screen shows it.
+        for (QWidget* page : pages->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            page->setVisible(page == screen->ImageAPeindre->parentWidget());
+        pages->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pages.get()));
+        QTRY_COMPARE(region.painted, QRegion(screen->ImageAPeindre->rect()));
+        region.painted = {};
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        if (redo)
+            screen->Annuler();
+        QTRY_VERIFY(!region.painted.isEmpty());
+        region.painted = {};
+        if (redo)
+            screen->Refaire();
+        else
+            screen->Annuler();
+        QTRY_VERIFY(!region.painted.isEmpty());
+        QCOMPARE(region.painted, QRegion(53, 53, 99, 99));
     }
 
     // Undoing a load gives back the picture with its paint, pots, finger,
