@@ -1,8 +1,11 @@
 // What the pupil sees: each interaction on the main window shown on an X
 // server, from the event to the pixels flushed, against a shown widget that
 // repaints a whole panel's image. Run on the xcb platform (bench/report
-// starts an Xvfb); QT_SCALE_FACTOR zooms the program and the floor alike.
+// starts an Xvfb); "--zoom N", read as the program reads it, zooms the
+// program and the floor alike.
 #include "BenchSupport.h"
+#include "CommandLine.h"
+#include "DisplayScale.h"
 #include "Regions.h"
 #include "StartUp.h"
 #include "TDiscScreen.h"
@@ -22,7 +25,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -325,12 +330,37 @@ void BM_HiddenScreenDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_HiddenScreenDrawing)->DenseRange(0, kScreens - 1);
 
+// "--zoom N" taken out of the arguments and settled as the program settles
+// it, before the application exists; without it, the desktop's scale.
+bool settleZoom(int& argc, char** argv)
+{
+    QStringList zoom;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc)
+            zoom = {QStringLiteral("--zoom"), QString::fromLocal8Bit(argv[++i])};
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    const LaunchRequest request = parseCommandLine(QStringList{QString::fromLocal8Bit(argv[0])} + zoom);
+    if (request.action != LaunchRequest::Action::Run) {
+        std::fprintf(stderr, "prismela_visible_bench: %s\n", qPrintable(request.error));
+        return false;
+    }
+    settleScale(request.zoom);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!settleZoom(argc, argv))
+        return 2;
     QApplication app(argc, argv);
     if (!app.nativeInterface<QNativeInterface::QX11Application>()) {
         std::fputs("prismela_visible_bench: needs an X server (the xcb platform)\n", stderr);
