@@ -873,13 +873,13 @@ private slots:
     {
         QFETCH(bool, redo);
         PaintedRegion region;
-        screen->ImageAPeindre->installEventFilter(&region);
+        screen->image()->installEventFilter(&region);
         // The drawing page alone, as the paint screen shows it.
         for (QWidget* page : pages->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            page->setVisible(page == screen->ImageAPeindre->parentWidget());
+            page->setVisible(page == screen->image()->parentWidget());
         pages->show();
         QVERIFY(QTest::qWaitForWindowExposed(pages.get()));
-        QTRY_COMPARE(region.painted, QRegion(screen->ImageAPeindre->rect()));
+        QTRY_COMPARE(region.painted, QRegion(screen->image()->rect()));
         region.painted = {};
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         if (redo)
