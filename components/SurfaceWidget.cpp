@@ -29,7 +29,12 @@ void SurfaceWidget::SetStretch(bool on)
 
 void SurfaceWidget::flush()
 {
-    const QRect drawn = rectOf(m_canvas.takeDrawnBox());
+    flush(m_canvas.takeDrawnBox());
+}
+
+void SurfaceWidget::flush(const PixelBox& changed)
+{
+    const QRect drawn = rectOf(changed);
     if (!m_stretch || drawn.isEmpty()) {
         update(drawn);
         return;

@@ -18,8 +18,10 @@ class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(QWidget* parent = nullptr);
 
-    // Shows what was drawn on the picture since the last flush.
+    // Shows what was drawn on the picture through its canvas since the last flush.
     void flush();
+    // Shows the box of the picture that someone else's drawing changed.
+    void flush(const PixelBox& changed);
 
 signals:
     void mouseDown(const TMouse& m);

@@ -24,28 +24,15 @@ namespace prismela {
 
 namespace {
 
-constexpr int NbPots = 12;
-constexpr std::array<TColor, NbPots> CouleursParDefaut = {
-    clRed, clLime, clBlue, clWhite, clYellow, clAqua, clFuchsia, 0x0080FF, clOlive, 0xFF8000, 0x00FFA0, 0xA0FFA0,
-};
-
-// Below the frame: the pot strip, then the finger band.
-constexpr int BasDeLaZoneDePeinture = 286;
 constexpr int BasDuCurseurPinceau = 285;
-constexpr int HautDuDoigt = 339;
-constexpr int LigneDesGraines = 325;
 constexpr int CurseurPinceau = 7;
 
 const QString FiltresOuverture = QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)");
 
-// The first pot whose pick range holds the column; the gaps and the ends of
-// the strip belong to no pot.
-std::optional<int> potSous(int x)
+// The page of a drawing with the program's own pots and finger.
+Colouring::Page pageOf(const BitmapFile& dessin)
 {
-    for (int pot = 1; pot <= NbPots; ++pot)
-        if (35 * pot - 5 < x && x < 35 * pot + 25)
-            return pot;
-    return std::nullopt;
+    return {dessin.picture(), Resources::bitmap(QStringLiteral("pots")), Resources::bitmap(QStringLiteral("doigt"))};
 }
 
 // Bytes 28 and 29 of a bitmap file hold its bits per pixel: they add up to
@@ -159,32 +146,16 @@ TColor TPeindreScreen::melangeCourant() const
     return SystemeIndex() == 1 ? lightFromInk(p0, p1, p2) : rgb(p0, p1, p2);
 }
 
-TColor TPeindreScreen::couleurDuPotCourant()
-{
-    const Point graine = GraineDuPot(PotCourant);
-    return ImageAPeindre->canvas().Pixel(graine.x, graine.y);
-}
-
 std::vector<AccessiblePart> TPeindreScreen::potsNommes()
 {
     std::vector<AccessiblePart> pots;
-    Canvas& canvas = ImageAPeindre->canvas();
-    for (int pot = 1; pot <= NbPots; ++pot) {
+    const Picture& picture = ImageAPeindre->picture();
+    for (int pot = 1; pot <= Colouring::kPots; ++pot) {
         const Point graine = GraineDuPot(pot);
-        pots.push_back({QStringLiteral("Pot %1 : %2").arg(pot).arg(colourName(canvas.Pixel(graine.x, graine.y))),
+        pots.push_back({QStringLiteral("Pot %1 : %2").arg(pot).arg(colourName(picture.pixel(graine.x, graine.y))),
                         QRect(35 * pot - 4, 287, 29, 78)});
     }
     return pots;
-}
-
-void TPeindreScreen::remplitPotCourant(TColor couleur, FillStyle style)
-{
-    Canvas& canvas = ImageAPeindre->canvas();
-    const Point graine = GraineDuPot(PotCourant);
-    canvas.brush.setColor(couleur);
-    canvas.FloodFill(graine.x, graine.y, style == FillStyle::Border ? clBlack : canvas.Pixel(graine.x, graine.y),
-                     style);
-    ImageAPeindre->flush();
 }
 
 Capture TPeindreScreen::capture()
@@ -209,27 +180,9 @@ void TPeindreScreen::InitImageAPeindre()
 
 void TPeindreScreen::construitImage(const BitmapFile& dessin)
 {
-    PotCourant = 1;
+    m_colouring.restart(FichierImage.toStdString());
     // Drawn when the pupil first opens the page (or it is copied or printed).
-    ImageAPeindre->drawWhenNeeded([dessin](Canvas& canvas) {
-        // The drawing goes over what was there: a smaller one leaves the rest.
-        dessin.drawOn(canvas, 2, 2);
-        Resources::drawBitmap(canvas, 2, 287, QStringLiteral("pots"));
-        canvas.pen.color = clBlack;
-        canvas.MoveTo(2, 2);
-        canvas.LineTo(478, 2);
-        canvas.LineTo(478, 287);
-        canvas.LineTo(2, 287);
-        canvas.LineTo(2, 2);
-        canvas.brush.setColor(clSilver);
-        canvas.FloodFill(1, 1, clBlack, FillStyle::Border);
-        Resources::drawBitmap(canvas, 45, HautDuDoigt, QStringLiteral("doigt"));
-        for (int pot = 1; pot <= NbPots; ++pot) {
-            const Point graine = GraineDuPot(pot);
-            canvas.brush.setColor(CouleursParDefaut[std::size_t(pot - 1)]);
-            canvas.FloodFill(graine.x, graine.y, clBlack, FillStyle::Border);
-        }
-    });
+    ImageAPeindre->drawWhenNeeded([dessin](Canvas& canvas) { Colouring::drawPage(canvas, pageOf(dessin)); });
 }
 
 void TPeindreScreen::MiseAJourCurseursImageAPeindre(TColor colour)
@@ -250,28 +203,15 @@ void TPeindreScreen::SBPeindreClick()
 
 void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
 {
-    Canvas& canvas = ImageAPeindre->canvas();
-    if (m.y > BasDeLaZoneDePeinture) {
-        const std::optional<int> pot = potSous(m.x);
-        if (!pot)
-            return;
-        const Picture doigt = Resources::bitmap(QStringLiteral("doigt"));
-        PotCourant = *pot;
-        canvas.brush.setColor(clWhite);
-        canvas.pen.color = clBlack;
-        canvas.Rectangle(2, 338, 479, 365);
-        canvas.Draw(m.x, HautDuDoigt, doigt);
-        ImageAPeindre->flush();
-        // The click's own column, not the pot's seed: a gap or a wall reads as such.
-        MiseAJourCurseursImageAPeindre(canvas.Pixel(m.x, LigneDesGraines));
-    } else if (m.y >= 2 && m.x >= 2 && m.x <= 477) {
-        const TColor avant = canvas.Pixel(m.x, m.y);
-        const TColor apres = melangeCourant();
-        std::vector<FilledRun> peints;
-        canvas.brush.setColor(apres);
-        canvas.FloodFill(m.x, m.y, avant, peints);
-        ImageAPeindre->flush();
-        m_historique.recordFill(PixelDelta::ofFill(peints, avant, apres));
+    Picture& picture = ImageAPeindre->picture();
+    const Point at{m.x, m.y};
+    if (!Colouring::onPotStrip(at)) {
+        ImageAPeindre->flush(m_colouring.fill(picture, at, melangeCourant()).box);
+        return;
+    }
+    if (const auto pick = m_colouring.pickPot(picture, at, Resources::bitmap(QStringLiteral("doigt")))) {
+        ImageAPeindre->flush(pick->change.box);
+        MiseAJourCurseursImageAPeindre(pick->underTheClick);
     }
 }
 
@@ -283,7 +223,7 @@ void TPeindreScreen::ImageAPeindreMouseMove(const TMouse& m)
 void TPeindreScreen::SBRE6Change(QScrollBar* sender)
 {
     Sliders.writeLabel(sender);
-    remplitPotCourant(melangeCourant(), FillStyle::Surface);
+    ImageAPeindre->flush(m_colouring.editPot(ImageAPeindre->picture(), melangeCourant()).box);
 }
 
 void TPeindreScreen::RGSystemeClick()
@@ -291,13 +231,13 @@ void TPeindreScreen::RGSystemeClick()
     const bool encres = SystemeIndex() == 1;
     Sliders.setShapeColours(encres ? kInks : kLights);
     Sliders.setNames(encres ? inkNames() : lightNames());
-    MiseAJourCurseursImageAPeindre(couleurDuPotCourant());
+    MiseAJourCurseursImageAPeindre(m_colouring.potPaint(ImageAPeindre->picture()));
 }
 
 void TPeindreScreen::BtnImporterClick()
 {
     const TColor couleur = m_context.couleurNuancier();
-    remplitPotCourant(couleur, FillStyle::Border);
+    ImageAPeindre->flush(m_colouring.importIntoPot(ImageAPeindre->picture(), couleur).box);
     MiseAJourCurseursImageAPeindre(couleur);
 }
 
@@ -315,7 +255,7 @@ void TPeindreScreen::BtnChargerClick()
         m_context.services.messages.show(QStringLiteral("Image NB s'il vous plait..."));
         return;
     }
-    chargeDessin(chemin, [this] { InitImageAPeindre(); });
+    chargeDessin(chemin, [&chemin] { return BitmapFile(chemin); });
 }
 
 void TPeindreScreen::chargePng(const QString& chemin)
@@ -326,38 +266,33 @@ void TPeindreScreen::chargePng(const QString& chemin)
         return;
     }
     const BitmapFile dessin = BitmapFile::fromBytes(*bitmap, chemin);
-    chargeDessin(chemin, [&] { construitImage(dessin); });
+    chargeDessin(chemin, [&dessin] { return dessin; });
 }
 
-void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<void()>& construction)
+void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<BitmapFile()>& read)
 {
-    const Picture avant = ImageAPeindre->picture();
-    const EtatDuDessin etatAvant = etat();
     ImageAPeindre->SetStretch(true);
     FichierImage = chemin;
-    construction();
-    m_historique.recordLoad(PixelDelta::between(avant, ImageAPeindre->picture()), etatAvant, etat());
+    const BitmapFile dessin = read();
+    ImageAPeindre->flush(m_colouring.load(ImageAPeindre->picture(), pageOf(dessin), chemin.toStdString()).box);
 }
 
 void TPeindreScreen::Annuler()
 {
-    EtatDuDessin e = etat();
-    if (m_historique.undo(ImageAPeindre->canvas(), e))
-        retrouve(e);
+    showStep(m_colouring.undo(ImageAPeindre->picture()));
 }
 
 void TPeindreScreen::Refaire()
 {
-    EtatDuDessin e = etat();
-    if (m_historique.redo(ImageAPeindre->canvas(), e))
-        retrouve(e);
+    showStep(m_colouring.redo(ImageAPeindre->picture()));
 }
 
-void TPeindreScreen::retrouve(const EtatDuDessin& e)
+void TPeindreScreen::showStep(const std::optional<RecordedChange>& step)
 {
-    FichierImage = e.fichier;
-    PotCourant = e.pot;
-    ImageAPeindre->flush();
+    if (!step)
+        return;
+    FichierImage = QString::fromStdString(m_colouring.drawingName());
+    ImageAPeindre->flush(step->box);
     RGSystemeClick();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "Accessible.h"
-#include "PaintHistory.h"
+#include "Colouring.h"
 #include "Screen.h"
 #include "SliderBlock.h"
 #include "TImage.h"
@@ -11,15 +11,18 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <optional>
 
 namespace prismela {
 
 class BitmapFile;
 class TMemo;
 
-// Screen 6: mixing paint in twelve pots and flooding the regions of a line drawing.
-// Apart from the picture's path and the current pot, every state of the
-// screen is in the picture's pixels: a pot's colour is read back from them.
+// Screen 6: mixing paint in twelve pots and flooding the regions of a line
+// drawing. The colouring (its rules, the current pot, the history) is a model
+// of its own; the screen reads the files, keeps the widgets, the keys and the
+// sliders in step, and shows the box each of the model's operations changed.
+// A pot's colour is read back from the picture's pixels.
 class TPeindreScreen final : public Screen {
 public:
     TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context);
@@ -46,9 +49,13 @@ public:
     // taken back, taken again; the sliders then show the current pot.
     void Annuler();
     void Refaire();
-    std::size_t EtapesAnnulables() const { return m_historique.undoable(); }
-    std::size_t EtapesRefaisables() const { return m_historique.redoable(); }
-    std::size_t MemoireHistorique() const { return m_historique.bytes(); }
+    std::size_t EtapesAnnulables() const { return m_colouring.undoable(); }
+    std::size_t EtapesRefaisables() const { return m_colouring.redoable(); }
+    std::size_t MemoireHistorique() const { return m_colouring.historyBytes(); }
+    // Whether the colouring changed since it was last loaded or saved; once
+    // it is written, markSaved() says so.
+    bool hasUnsavedChanges() const { return m_colouring.isModified(); }
+    void markSaved() { m_colouring.markSaved(); }
 
     // Ctrl+S on the screen: whoever writes the picture.
     std::function<void()> OnEnregistrer;
@@ -57,12 +64,12 @@ public:
     int SystemeIndex() const;
     void SetSystemeIndex(int index);
     // Where pot i's paint is read and filled from.
-    static Point GraineDuPot(int pot) { return {35 * pot + 10, 325}; }
+    static Point GraineDuPot(int pot) { return Colouring::potSeed(pot); }
 
     TImage* image() const { return ImageAPeindre; }
     const TSliderBlock& sliders() const { return Sliders; }
     const QString& fichierImage() const { return FichierImage; }
-    int potCourant() const { return PotCourant; }
+    int potCourant() const { return m_colouring.currentPot(); }  // PotCourant
 
 private:
     TImage* ImageAPeindre;
@@ -72,32 +79,22 @@ private:
     QPushButton* BtnCharger = nullptr;
     QPushButton* BtnImporter = nullptr;
     QString FichierImage;
-    int PotCourant = 0;
-
-    // What a step keeps besides the pixels.
-    struct EtatDuDessin {
-        QString fichier;
-        int pot = 0;
-        bool operator==(const EtatDuDessin&) const = default;
-    };
-    using Historique = PaintHistory<EtatDuDessin>;
 
     void construitImage(const BitmapFile& dessin);
-    // Puts a drawing in place of the current one as a step that can be taken back.
-    void chargeDessin(const QString& chemin, const std::function<void()>& construction);
+    // Puts the drawing that `read` gives in place of the current one, as a
+    // step that can be taken back.
+    void chargeDessin(const QString& chemin, const std::function<BitmapFile()>& read);
     void chargePng(const QString& chemin);
     void ajouteRaccourcis(QWidget* page);
-    EtatDuDessin etat() const { return {FichierImage, PotCourant}; }
-    void retrouve(const EtatDuDessin& e);
+    // After an undo or a redo: the path and the sliders of the side it brought.
+    void showStep(const std::optional<RecordedChange>& step);
     TColor melangeCourant() const;
-    TColor couleurDuPotCourant();
     // The twelve pots as a screen reader names them, by their paint's colour.
     std::vector<AccessiblePart> potsNommes();
-    void remplitPotCourant(TColor couleur, FillStyle style);
 
     QButtonGroup* m_systeme = nullptr;
     ScreenContext m_context;
-    Historique m_historique;
+    Colouring m_colouring;  // PotCourant, the pots' paint and the history
 };
 
 }  // namespace prismela

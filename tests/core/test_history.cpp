@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <cstring>
 #include <optional>
 
 using namespace prismela;
@@ -33,12 +34,21 @@ enum class Kind { Fill, Load };
 // Records the change to `after` and leaves `after` as the picture.
 void step(History& h, Picture& picture, const Picture& after, Kind kind = Kind::Fill, State from = {}, State to = {})
 {
-    PixelDelta pixels = PixelDelta::between(picture, after);
     if (kind == Kind::Fill)
-        h.recordFill(std::move(pixels));
+        h.recordFill(PixelDelta::between(picture, after));
     else
-        h.recordLoad(std::move(pixels), from, to);
+        h.recordLoad(picture, after, from, to);
     picture = after;
+}
+
+// A picture of one row, a letter a pixel: the same letter is the same colour.
+Picture rowOf(const char* letters)
+{
+    const int width = int(std::strlen(letters));
+    Picture p(width, 1);
+    for (int x = 0; x < width; ++x)
+        p.setPixel(x, 0, rgb(10 * (letters[x] - 'A' + 1), 0, 0));
+    return p;
 }
 
 // What an undo or a redo leaves of a state that starts as pot 9.
@@ -149,19 +159,50 @@ private slots:
         QCOMPARE(picture.pixel(0, 0), clWhite);
     }
 
-    // The 101st step forgets the first; the hundred others all go back.
+    // The 101st step forgets the first; the hundred others all go back. The
+    // hundred is the README's promise, not the constant under test.
     void keepsTheLastHundredSteps()
     {
+        constexpr int kPromised = 100;
         History h;
-        Picture picture(History::kMaxSteps + 1, 1, clWhite);
-        for (int x = 0; x <= int(History::kMaxSteps); ++x)
+        Picture picture(kPromised + 1, 1, clWhite);
+        for (int x = 0; x <= kPromised; ++x)
             step(h, picture, withBlock(picture, x, 0, x, 0, kPaint));
-        QCOMPARE(h.undoable(), History::kMaxSteps);
+        QCOMPARE(h.undoable(), std::size_t(kPromised));
         while (undone(h, picture)) {
         }
         QCOMPARE(picture.pixel(0, 0), kPaint);
-        for (int x = 1; x <= int(History::kMaxSteps); ++x)
+        for (int x = 1; x <= kPromised; ++x)
             QCOMPARE(picture.pixel(x, 0), clWhite);
+    }
+
+    // A delta between two pictures, taken back and again whatever the pixels
+    // show, gives each picture back exactly: no run may join pixels whose
+    // colour differs on either side.
+    void deltaBetweenPicturesRoundTrips_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("before changes within one colour after") << "AABBCC" << "DDDDDD";
+        QTest::newRow("after changes within one colour before") << "AAAAAA" << "BBCCDD";
+        QTest::newRow("both change at one pixel") << "AABBA" << "CCDDC";
+        QTest::newRow("an unchanged pixel between two changes") << "ABA" << "CBC";
+        QTest::newRow("alternating") << "ABABAB" << "BABABA";
+        QTest::newRow("one long run") << "AAAAAAAA" << "BBBBBBBB";
+        QTest::newRow("changes at both ends") << "ABBBA" << "CBBBD";
+    }
+    void deltaBetweenPicturesRoundTrips()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const Picture was = rowOf(qPrintable(before));
+        const Picture now = rowOf(qPrintable(after));
+        const PixelDelta delta = PixelDelta::between(was, now);
+        Picture picture = now;
+        delta.undo(picture.view(), PixelDelta::Scope::Everywhere);
+        QVERIFY(picture == was);
+        delta.redo(picture.view(), PixelDelta::Scope::Everywhere);
+        QVERIFY(picture == now);
     }
 
     // Undo and redo note the box of the step's pixels on the canvas, and
