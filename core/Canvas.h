@@ -11,7 +11,11 @@
 
 namespace prismela {
 
-// The one place that draws pixels. Shapes take bounding boxes whose right and
+// Where the program's shapes, lines, copies and fills are drawn. A few write
+// a surface's words without it: the bitmap decoder straight from a file's
+// bytes and the colouring's history putting pixels back, both noting the box
+// they wrote (noteDrawn), and a panel's caption, which Qt's text drawing
+// writes during the panel's repaint. Shapes take bounding boxes whose right and
 // bottom edges are excluded: Ellipse(10, 10, 20, 20) touches columns and rows
 // 10 to 19. Outlines are drawn with the pen, interiors with the brush, and the
 // two never share a pixel, so in XOR mode a black pen leaves the outline's

@@ -176,6 +176,32 @@ private slots:
             QCOMPARE(picture.pixel(x, 0), clWhite);
     }
 
+    // Steps of a pixel in two changed, 1.5 MB each: beyond the README's
+    // 32 MiB the oldest are forgotten, and taking back all that is kept
+    // ends on the picture the first kept step started from.
+    void heavyStepsKeepWithinTheBudget()
+    {
+        constexpr std::size_t kBudget = std::size_t(32) << 20;
+        constexpr int kSteps = 30;
+        History h;
+        Picture picture(480, 385, clWhite);
+        std::vector<Picture> seen{picture};
+        for (int k = 1; k <= kSteps; ++k) {
+            Picture after = picture;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = (y + k) % 2; x < after.width(); x += 2)
+                    after.setPixel(x, y, rgb(k, 2 * k, 3));
+            step(h, picture, after);
+            seen.push_back(picture);
+            QVERIFY(h.bytes() <= kBudget);
+        }
+        const std::size_t kept = h.undoable();
+        QVERIFY2(kept > 10 && kept < std::size_t(kSteps), qPrintable(QString::number(kept)));
+        while (undone(h, picture)) {
+        }
+        QVERIFY(picture == seen[std::size_t(kSteps) - kept]);
+    }
+
     // A delta between two pictures, taken back and again whatever the pixels
     // show, gives each picture back exactly: no run may join pixels whose
     // colour differs on either side.

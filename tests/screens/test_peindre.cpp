@@ -1,6 +1,7 @@
 #include "Bmp.h"
 #include "FakeServices.h"
 #include "Messages.h"
+#include "PaintPage.h"
 #include "PaintedRegion.h"
 #include "Resources.h"
 #include "TNuancierScreen.h"
@@ -42,17 +43,8 @@ namespace {
 
 constexpr std::array<TColor, 2> kBlackAndWhite = {clBlack, clWhite};
 
-// The drawing the tests colour: white with one closed square, whose inside
-// lands on (53..151, 53..151) of the screen's picture.
-Picture squareDrawing(int width = 477, int height = 286)
-{
-    Picture p(width, height, clWhite);
-    Canvas c(p);
-    c.brush.setStyle(BrushStyle::Clear);
-    c.Rectangle(50, 50, 151, 151);
-    return p;
-}
-constexpr QPoint kInsideTheSquare{102, 102};
+using test::squareDrawing;
+constexpr QPoint kInsideTheSquare{test::kInsideTheSquare.x, test::kInsideTheSquare.y};
 
 QByteArray bytesOf(const std::vector<std::uint8_t>& v)
 {
@@ -278,14 +270,8 @@ class TestPeindre : public QObject {
     // The finger band holds the hand at `column` and nothing else.
     void verifyFingerAt(int column)
     {
-        const Picture doigt = Resources::bitmap(QStringLiteral("doigt"));
-        for (int y = 339; y <= 363; ++y)
-            for (int x = 3; x <= 477; ++x) {
-                const bool onHand = x >= column && x < column + doigt.width();
-                const TColor expected = onHand ? doigt.pixel(x - column, y - 339) : clWhite;
-                if (pixel(x, y) != expected)
-                    QFAIL(qPrintable(QStringLiteral("band pixel (%1, %2)").arg(x).arg(y)));
-            }
+        if (const auto fault = test::fingerBandFault(picture(), Resources::bitmap(QStringLiteral("doigt")), column))
+            QFAIL(qPrintable(QStringLiteral("band pixel (%1, %2)").arg(fault->x).arg(fault->y)));
     }
 
 private slots:
@@ -323,36 +309,6 @@ private slots:
         screen.reset();
         chart.reset();
         pages.reset();
-    }
-
-    void buildDrawsFrameMarginAndFinger()
-    {
-        QCOMPARE(screen->potCourant(), 1);
-        for (QPoint p : {QPoint(2, 2), QPoint(478, 2), QPoint(478, 287), QPoint(2, 287), QPoint(240, 2), QPoint(2, 150)})
-            QCOMPARE(pixel(p), clBlack);
-        for (QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(479, 200), QPoint(240, 384), QPoint(0, 384)})
-            QCOMPARE(pixel(p), clSilver);
-        QCOMPARE(pixel(3, 3), clWhite);
-        verifyFingerAt(45);
-    }
-
-    void buildPoursTheDefaultColours_data()
-    {
-        QTest::addColumn<int>("pot");
-        QTest::addColumn<TColor>("colour");
-        const std::array<TColor, 12> colours = {clRed,     clLime,   clBlue,  clWhite,  clYellow, clAqua,
-                                                clFuchsia, 0x0080FF, clOlive, 0xFF8000, 0x00FFA0, 0xA0FFA0};
-        for (int pot = 1; pot <= 12; ++pot)
-            QTest::addRow("pot %d", pot) << pot << colours[std::size_t(pot - 1)];
-    }
-    void buildPoursTheDefaultColours()
-    {
-        QFETCH(int, pot);
-        QFETCH(TColor, colour);
-        QCOMPARE(seedOf(pot), colour);
-        // The paint stops at the pot's walls.
-        QCOMPARE(pixel(35 * pot - 3, 325), clBlack);
-        QCOMPARE(pixel(35 * pot - 4, 325), clWhite);
     }
 
     void potOneInBothSystems_data()
@@ -419,24 +375,6 @@ private slots:
         QCOMPARE(sliders(), shownIn(system, paint));
     }
 
-    void stripRowsPick_data()
-    {
-        QTest::addColumn<QPoint>("click");
-        QTest::newRow("first row of the strip") << QPoint(110, 287);
-        QTest::newRow("finger band") << QPoint(110, 350);
-        QTest::newRow("silver band below") << QPoint(110, 370);
-        QTest::newRow("last row") << QPoint(110, 384);
-    }
-    void stripRowsPick()
-    {
-        QFETCH(QPoint, click);
-        const Picture before = picture();
-        screen->ImageAPeindreMouseDown(mouseAt(click.x(), click.y()));
-        QCOMPARE(screen->potCourant(), 3);
-        for (int x = 0; x < 480; ++x)
-            QCOMPARE(pixel(x, 286), before.pixel(x, 286));
-    }
-
     void deadZonesChangeNothing_data()
     {
         QTest::addColumn<QPoint>("click");
@@ -459,15 +397,6 @@ private slots:
         QCOMPARE(screen->potCourant(), 4);
         QCOMPARE(sliders(), positions);
         QVERIFY(picture() == before);
-    }
-
-    void lowestRowOfTheFramePaints()
-    {
-        screen->ImageAPeindreMouseDown(mouseAt(110, 286));
-        QCOMPARE(screen->potCourant(), 1);
-        QCOMPARE(pixel(110, 286), rgb(254, 1, 1));
-        QCOMPARE(pixel(3, 3), rgb(254, 1, 1));
-        QCOMPARE(pixel(kInsideTheSquare), clWhite);
     }
 
     void brushCursorOverThePaintingAreaOnly_data()
