@@ -1,8 +1,13 @@
 // What the paint screen keeps to take steps back: the history's memory after
-// 100 fills of the clown's regions; and the resident memory across 100
-// about-box round trips, which must not grow.
+// 100 fills of the clown's regions (the ordinary case) and after 100 loads of
+// pages of noise (the worst a pupil's pages come to); a fill taken back and
+// again; and the resident memory across 100 about-box round trips, which
+// must not grow.
 #include "BenchSupport.h"
+#include "Colouring.h"
 #include "PaintBench.h"
+#include "Regions.h"
+#include "Resources.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -12,6 +17,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <random>
 #include <vector>
 
 using namespace prismela;
@@ -77,6 +83,55 @@ void BM_HistoryHundredFills(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HistoryHundredFills)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// 100 pages of noise loaded one over the other, each pixel black or white
+// at random: the history keeps each as the smaller of its changed runs and a
+// compact copy of the page before.
+void BM_HistoryHundredNoisyLoads(benchmark::State& state)
+{
+    ensureApplication();
+    std::mt19937 random(2027);
+    std::vector<Colouring::Page> pages;
+    for (int i = 0; i < 100; ++i) {
+        Picture noise(477, 286, clWhite);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                if (random() & 1)
+                    noise.setPixel(x, y, clBlack);
+        pages.push_back({Colouring::layerOf(noise), Colouring::layerOf(Resources::bitmap(QStringLiteral("pots"))),
+                         Colouring::layerOf(Resources::bitmap(QStringLiteral("doigt")))});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Colouring colouring;
+        Picture picture(480, 385, clWhite);
+        state.ResumeTiming();
+        for (const Colouring::Page& page : pages)
+            colouring.load(picture, page, "bruit");
+        state.counters["steps"] = double(colouring.undoable());
+        state.counters["history_kib"] = double(colouring.historyBytes()) / 1024;
+    }
+}
+BENCHMARK(BM_HistoryHundredNoisyLoads)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The clown's largest region filled once, then taken back and again in turn.
+void BM_PeindreUndoRedo(benchmark::State& state)
+{
+    PaintBench b;
+    const Point seed = largestRegionSeed(b.screen.image()->picture());
+    b.screen.MiseAJourCurseursImageAPeindre(rgb(254, 1, 1));
+    b.screen.ImageAPeindreMouseDown({Qt::LeftButton, Qt::LeftButton, {}, seed.x, seed.y});
+    bool undo = true;
+    for (auto _ : state) {
+        if (undo)
+            b.screen.Annuler();
+        else
+            b.screen.Refaire();
+        undo = !undo;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PeindreUndoRedo);
 
 long residentKib()
 {

@@ -26,10 +26,15 @@ std::optional<int> Colouring::potUnder(int x)
     return std::nullopt;
 }
 
+Colouring::Layer Colouring::layerOf(Picture picture)
+{
+    return [picture = std::move(picture)](Canvas& canvas, int x, int y) { canvas.Draw(x, y, picture); };
+}
+
 void Colouring::drawPage(Canvas& canvas, const Page& page)
 {
-    canvas.Draw(2, 2, page.drawing);
-    canvas.Draw(2, kPaintingBottom + 1, page.pots);
+    page.drawing(canvas, 2, 2);
+    page.pots(canvas, 2, kPaintingBottom + 1);
     canvas.pen.color = clBlack;
     canvas.MoveTo(2, 2);
     canvas.LineTo(478, 2);
@@ -38,7 +43,7 @@ void Colouring::drawPage(Canvas& canvas, const Page& page)
     canvas.LineTo(2, 2);
     canvas.brush.setColor(clSilver);
     canvas.FloodFill(1, 1, clBlack, FillStyle::Border);
-    canvas.Draw(45, kFingerTop, page.finger);
+    page.finger(canvas, 45, kFingerTop);
     for (int pot = 1; pot <= kPots; ++pot) {
         const Point seed = potSeed(pot);
         canvas.brush.setColor(defaultPaint(pot));
@@ -132,11 +137,14 @@ std::optional<RecordedChange> Colouring::redo(Picture& picture)
 
 std::optional<RecordedChange> Colouring::takeStep(Picture& picture, bool forward)
 {
-    State state{m_name, m_pot};
+    // The history hands back the state on the other side of a load, and
+    // leaves it as it is for a fill.
+    State state{std::move(m_name), m_pot};
     Canvas& canvas = canvasOn(picture);
-    if (!(forward ? m_history.redo(canvas, state) : m_history.undo(canvas, state)))
+    const bool taken = forward ? m_history.redo(canvas, state) : m_history.undo(canvas, state);
+    takeState(std::move(state));
+    if (!taken)
         return std::nullopt;
-    takeState(state);
     return RecordedChange{changed(true)};
 }
 
@@ -154,9 +162,9 @@ PixelBox Colouring::changed(bool worthSaving)
     return box;
 }
 
-void Colouring::takeState(const State& state)
+void Colouring::takeState(State state)
 {
-    m_name = state.name;
+    m_name = std::move(state.name);
     m_pot = state.pot;
 }
 

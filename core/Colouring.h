@@ -3,6 +3,7 @@
 #include "PaintHistory.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,14 +39,18 @@ public:
     // Below the frame's inside: a click there picks a pot, not paints.
     static bool onPotStrip(Point at) { return at.y > kPaintingBottom; }
 
+    // Lays a picture on a canvas with its top-left corner at (x, y): a
+    // decoded one, or a bitmap file decoded straight onto the canvas.
+    using Layer = std::function<void(Canvas& canvas, int x, int y)>;
+    static Layer layerOf(Picture picture);
     // What a build lays down: the drawing at (2, 2) over what was there (a
     // smaller one leaves the rest), the strip of pots at (2, 287) and the
     // finger under pot 1. The frame, the silver margin and the pots' first
     // paint are drawn around them.
     struct Page {
-        Picture drawing;
-        Picture pots;
-        Picture finger;
+        Layer drawing;
+        Layer pots;
+        Layer finger;
     };
     static void drawPage(Canvas& canvas, const Page& page);
 
@@ -108,7 +113,7 @@ private:
     std::optional<RecordedChange> takeStep(Picture& picture, bool forward);
     // The box drawn since the last call, noted as a change when not empty.
     PixelBox changed(bool worthSaving);
-    void takeState(const State& state);
+    void takeState(State state);
 
     Canvas m_canvas;
     std::vector<FilledRun> m_filled;

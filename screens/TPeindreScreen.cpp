@@ -29,10 +29,18 @@ constexpr int CurseurPinceau = 7;
 
 const QString FiltresOuverture = QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)");
 
-// The page of a drawing with the program's own pots and finger.
+// A named picture drawn straight from its bitmap.
+Colouring::Layer resourceLayer(const QString& name)
+{
+    return [name](Canvas& canvas, int x, int y) { Resources::drawBitmap(canvas, x, y, name); };
+}
+
+// The page of a drawing with the program's own pots and finger, each
+// decoded straight onto the picture.
 Colouring::Page pageOf(const BitmapFile& dessin)
 {
-    return {dessin.picture(), Resources::bitmap(QStringLiteral("pots")), Resources::bitmap(QStringLiteral("doigt"))};
+    return {[dessin](Canvas& canvas, int x, int y) { dessin.drawOn(canvas, x, y); },
+            resourceLayer(QStringLiteral("pots")), resourceLayer(QStringLiteral("doigt"))};
 }
 
 // Bytes 28 and 29 of a bitmap file hold its bits per pixel: they add up to

@@ -40,7 +40,7 @@ const Picture& finger()
 }
 Colouring::Page pageOf(Picture drawing)
 {
-    return {std::move(drawing), pots(), finger()};
+    return {Colouring::layerOf(std::move(drawing)), Colouring::layerOf(pots()), Colouring::layerOf(finger())};
 }
 
 // Pot 1's paint as the sliders mix it, and another mix.
