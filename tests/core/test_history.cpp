@@ -176,7 +176,7 @@ private slots:
             QCOMPARE(picture.pixel(x, 0), clWhite);
     }
 
-    // Steps of a pixel in two changed, 1.5 MB each: beyond the README's
+    // Steps of a pixel in two changed, 1.4 MiB each: beyond the README's
     // 32 MiB the oldest are forgotten, and taking back all that is kept
     // ends on the picture the first kept step started from.
     void heavyStepsKeepWithinTheBudget()
@@ -196,6 +196,7 @@ private slots:
             QVERIFY(h.bytes() <= kBudget);
         }
         const std::size_t kept = h.undoable();
+        qInfo("%zu steps kept in %zu KiB", kept, h.bytes() >> 10);
         QVERIFY2(kept > 10 && kept < std::size_t(kSteps), qPrintable(QString::number(kept)));
         while (undone(h, picture)) {
         }
