@@ -10,17 +10,15 @@
 # Usage: outline_kept.sh PROGRAM [SHOTS]
 set -euo pipefail
 
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/under_xvfb.sh"
+source "$here/main_window.sh"
+require_tools xvfb-run xdotool import compare convert
+rerun_under_xvfb "$0" "$@"
+
 program=$1
 shots=${2:-}
-for tool in xvfb-run xdotool import compare convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-if [ -z "${PRISMELA_UNDER_XVFB:-}" ]; then
-  PRISMELA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
 [ -n "$shots" ] && mkdir -p "$shots"
-source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 
 work=$(mktemp -d)
 export HOME="$work/home"
