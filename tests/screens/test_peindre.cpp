@@ -759,6 +759,24 @@ private slots:
         QCOMPARE(screen->EtapesAnnulables(), std::size_t(1));
     }
 
+    // What the quit question asks about: a pick leaves nothing to save, a
+    // fill or a pot's paint does, until the colouring is marked saved or a
+    // picture is loaded.
+    void unsavedChangesFollowTheColouring()
+    {
+        screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4
+        QVERIFY(!screen->hasUnsavedChanges());
+        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
+        QVERIFY(screen->hasUnsavedChanges());
+        screen->markSaved();
+        QVERIFY(!screen->hasUnsavedChanges());
+        screen->sliders().slider(1)->setValue(100);
+        QVERIFY(screen->hasUnsavedChanges());
+        dialogAnswer = write(QStringLiteral("autre.bmp"), monochromeFile(squareDrawing(200, 100)));
+        screen->BtnChargerClick();
+        QVERIFY(!screen->hasUnsavedChanges());
+    }
+
     // A pot recoloured since a fill keeps its colour when the fill is undone,
     // and the sliders show the current pot's colour after undo and redo.
     void undoSparesAPotRecolouredSince()
