@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -350,6 +351,10 @@ private slots:
         const Picture loaded = picture;
         QVERIFY(loaded != before);
         QCOMPARE(colouring->currentPot(), 1);
+        // The lighter of the two forms, and a step's few bytes besides.
+        const std::size_t lighter =
+            std::min(PixelDelta::between(before, loaded).bytes(), CompactPicture(before).bytes());
+        QVERIFY2(colouring->historyBytes() <= lighter + 1024, qPrintable(QString::number(colouring->historyBytes())));
 
         QVERIFY(colouring->undo(picture));
         QVERIFY(picture == before);
@@ -359,6 +364,8 @@ private slots:
         QVERIFY(picture == loaded);
         QCOMPARE(colouring->currentPot(), 1);
         QCOMPARE(colouring->drawingName(), std::string("autre"));
+        QVERIFY(colouring->undo(picture));
+        QVERIFY(picture == before);
     }
 
     // The hundred fills the README promises fit, going round the clown's
