@@ -1,6 +1,7 @@
 #include "ScaledIconEngine.h"
 
 #include <QPainter>
+#include <QVersionNumber>
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +38,23 @@ QPixmap ScaledIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
     return readFor(1).pixmap(size, 1.0, mode, state);
 }
 
-// `size` is in device pixels, `scale` times the size in points.
+namespace {
+
+// Qt 6.8 changed what QIcon::pixmap(size, ratio) hands its engine: the size
+// in device pixels before 6.8, in points from 6.8 on. The running Qt is asked,
+// not the one built against: a package built on Qt 6.4 runs on Qt 6.8 too.
+bool scaledSizeInPoints()
+{
+    static const bool inPoints = QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 8);
+    return inPoints;
+}
+
+}  // namespace
+
 QPixmap ScaledIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
-    return readFor(scale).pixmap(size / scale, scale, mode, state);
+    const QSize points = scaledSizeInPoints() ? size : size / scale;
+    return readFor(scale).pixmap(points, scale, mode, state);
 }
 
 // Asked for by a window icon, which hands the window manager every size.

@@ -11,6 +11,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 whole="$here/../whole"
 program=/usr/bin/prismela
 version=$(dpkg-query -W -f='${Version}' prismela)
+# The program's own version: the package's tells the release too (2.4+deb13).
+program_version=${version%%[-+]*}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -29,13 +31,13 @@ run bash "$whole/clipboard_round_trip.sh" "$program"
 run bash "$whole/desktop_launch.sh" /usr/share/applications/prismela.desktop
 # The zoom, against the pictures and the cursor probe of scripts/test's build.
 build="$here/../../build"
-run bash "$whole/zoom_program.sh" "$program" "$build/pictures" "$build/tests/whole/cursor_probe" "${version%%-*}"
+run bash "$whole/zoom_program.sh" "$program" "$build/pictures" "$build/tests/whole/cursor_probe" "$program_version"
 
 # --version prints the version and the licence and needs no display.
 echo "== $program --version, without a display"
 code=0
 out=$(env -u DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --version 2>&1) || code=$?
-if [ "$code" -ne 0 ] || ! grep -qF "$version" <<<"$out" || ! grep -q "GPL" <<<"$out"; then
+if [ "$code" -ne 0 ] || ! grep -qF "$program_version" <<<"$out" || ! grep -q "GPL" <<<"$out"; then
   echo "FAIL: --version ended with $code and printed: $out"
   exit 1
 fi

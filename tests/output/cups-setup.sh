@@ -31,6 +31,15 @@ if ! grep -q "^Out ${out_root}/\${USER}\$" "$conf"; then
   as_root sed -i -E "s|^#?Out[[:space:]].*|Out ${out_root}/\${USER}|" "$conf"
 fi
 
+# In a chroot the host's scheduler answers on localhost:631, and must be left
+# alone: the root's own scheduler listens on its socket only, and every client
+# in the root asks it there.
+if ischroot 2>/dev/null; then
+  as_root sed -i -E 's|^(Listen[[:space:]]+localhost:631)|# \1 (taken by the host)|' /etc/cups/cupsd.conf
+  grep -qx 'ServerName /run/cups/cups.sock' /etc/cups/client.conf 2>/dev/null ||
+    echo 'ServerName /run/cups/cups.sock' | as_root tee /etc/cups/client.conf >/dev/null
+fi
+
 scheduler_running() {
   lpstat -r 2>/dev/null | grep -q '^scheduler is running'
 }

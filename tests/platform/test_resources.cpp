@@ -9,6 +9,12 @@ using namespace prismela;
 
 Q_DECLARE_METATYPE(prismela::Resources::IconLayout)
 
+namespace {
+// The toolbar's glyphs drawn whole; the clipboard's holds two looks.
+constexpr const char* kToolbarGlyphs[] = {"SBADDITIF", "SBPLAGEADD",  "SBLUMINO", "SBSOUSTRACTIF", "SBPLAGESOUS",
+                                          "SBPEINDRE", "SBNUANCIER", "SPPRINT",  "SBHELP",        "SBCLOSE"};
+}  // namespace
+
 class TestResources : public QObject {
     Q_OBJECT
 private slots:
@@ -38,9 +44,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("points");
-        for (const char* glyph : {"SBADDITIF", "SBPLAGEADD", "SBLUMINO", "SBSOUSTRACTIF", "SBPLAGESOUS", "SBPEINDRE",
-                                  "SBNUANCIER", "SPPRINT", "SBHELP", "SBCLOSE", "ICON", "DEPLACER", "PINCEAU"})
+        for (const char* glyph : kToolbarGlyphs)
             QTest::newRow(glyph) << QString::fromLatin1(glyph) << QSize(32, 32);
+        for (const char* picture : {"ICON", "DEPLACER", "PINCEAU"})
+            QTest::newRow(picture) << QString::fromLatin1(picture) << QSize(32, 32);
         QTest::newRow("clipboard, normal and disabled") << QStringLiteral("SBCLIPBOARD") << QSize(32, 16);
         QTest::newRow("about") << QStringLiteral("about") << QSize(151, 124);
     }
@@ -59,9 +66,11 @@ private slots:
         }
     }
 
-    // An icon hands each scale its own drawing, pixel for pixel; the
-    // clipboard's keeps its normal and disabled looks apart, and the other
-    // glyphs are greyed by Qt when disabled.
+    // An icon hands each scale its own drawing, pixel for pixel, asked as a
+    // toolbar button asks it (a size in points and the window's ratio, which
+    // Qt hands its engine in pixels before 6.8 and in points from 6.8 on);
+    // the clipboard's keeps its normal and disabled looks apart, and the
+    // other glyphs are greyed by Qt when disabled.
     void iconsGiveTheirScalesDrawing_data()
     {
         QTest::addColumn<QString>("name");
@@ -73,7 +82,8 @@ private slots:
         const auto split = Resources::IconLayout::NormalAndDisabled;
         for (int scale = 1; scale <= Resources::kLargestScale; ++scale) {
             const QByteArray at = " at " + QByteArray::number(scale) + "x";
-            QTest::newRow("glyph" + at) << QStringLiteral("SBLUMINO") << whole << QIcon::Normal << -1 << scale;
+            for (const char* glyph : kToolbarGlyphs)
+                QTest::newRow(glyph + at) << QString::fromLatin1(glyph) << whole << QIcon::Normal << -1 << scale;
             QTest::newRow("about" + at) << QStringLiteral("ABOUT") << whole << QIcon::Normal << -1 << scale;
             QTest::newRow("clipboard" + at) << QStringLiteral("SBCLIPBOARD") << split << QIcon::Normal << 0 << scale;
             QTest::newRow("clipboard disabled" + at) << QStringLiteral("SBCLIPBOARD") << split << QIcon::Disabled << 1 << scale;

@@ -21,6 +21,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/keyboard.sh"
 window=$(main_window_id) || { echo "FAIL: the main window did not appear"; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the client area
@@ -49,7 +50,10 @@ check_screen() {
   sleep 1.5
   import -window root -crop "480x385+$X+$((Y + 68))" +repage "$work/screen$code.png"
   click 460
-  sleep 1
+  if ! dialog_has_keyboard "$window" Prismela; then
+    fail "screen $code: the copy's message did not take the keyboard"
+    return
+  fi
   xdotool key Return
   sleep 0.5
   if ! xclip -selection clipboard -t image/png -o >"$work/copy$code.png" 2>/dev/null; then

@@ -43,6 +43,7 @@ main_window() {
   return 1
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/keyboard.sh"
 window=$(main_window) || fail "the main window did not appear"
 sleep 1
 find "$HOME" | sort >"$work/home-shown"
@@ -102,6 +103,7 @@ expect_coloured coloured 3
 
 # The about box hides the main window until its button is pressed.
 button 504
+dialog_has_keyboard "$window" prismela || fail "the about box did not take the keyboard"
 xdotool key Return
 sleep 1
 window=$(main_window) || fail "the main window did not come back after the about box"
@@ -114,14 +116,14 @@ expect_coloured redone 2
 
 # The open dialog, opened and cancelled ("Chager une image" on the side page).
 xdotool mousemove --window "$window" $((480 + 76)) $((68 + 337)) click 1
-sleep 1.5
+dialog_has_keyboard "$window" || fail "the open dialog did not take the keyboard"
 [ -n "$shots" ] && import -window root "$shots/open-dialog.png"
 xdotool key Escape
 sleep 0.5
 
 saved="$HOME/dessin.png"
 keys ctrl+s
-sleep 1.2
+dialog_has_keyboard "$window" || fail "the save dialog did not take the keyboard"
 [ -n "$shots" ] && import -window root "$shots/save-dialog.png"
 xdotool key ctrl+a
 xdotool type --delay 20 "$saved"

@@ -44,6 +44,7 @@ binary=$(readlink -f "$(command -v "$(command_of "$launcher")")")
 gio launch "$launcher"
 
 source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/keyboard.sh"
 window=$(main_window_id) || { echo "FAIL: no main window after launching $entry"; exit 1; }
 pid=$(xdotool getwindowpid "$window")
 [ "$(readlink -f "/proc/$pid/exe")" = "$binary" ] || fail "the window belongs to $(readlink -f "/proc/$pid/exe"), not $binary"
@@ -73,8 +74,9 @@ differ=$(compare -metric AE "$work/shown.png" "$(dirname "$binary")/clown.bmp[47
 spool="/var/spool/cups-pdf/$(id -un)"
 before=$(ls "$spool" 2>/dev/null || true)
 click 415
+dialog_has_keyboard "$window" Imprimer || fail "the print dialog did not take the keyboard"
 xdotool key Return
-sleep 1.5
+dialog_has_keyboard "$window" "Prismela: impression" || fail "the print form did not take the keyboard"
 xdotool key Return
 printed=
 for _ in $(seq 1 120); do
@@ -96,6 +98,7 @@ fi
 # Copied: the confirmation dismissed, the clipboard holds the drawing area.
 import -window root -crop "480x385+$X+$((Y + 68))" +repage "$work/screen.png"
 click 460
+dialog_has_keyboard "$window" Prismela || fail "the copy's message did not take the keyboard"
 xdotool key Return
 sleep 0.5
 if xclip -selection clipboard -t image/png -o >"$work/copy.png" 2>/dev/null; then

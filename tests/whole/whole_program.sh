@@ -15,6 +15,7 @@ for tool in Xvfb xdotool xwininfo xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool: skipped"; exit 77; }
 done
 [ -n "$shots" ] && mkdir -p "$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/keyboard.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -115,6 +116,7 @@ full() {
   # The about box hides the main window until its big button is pressed.
   click_button "$window" 504
   alive "opening the about box"
+  dialog_has_keyboard "$window" prismela || fail "the about box did not take the keyboard"
   shot about
   xdotool key Return
   window=$(main_window) || fail "the main window did not come back after the about box"
@@ -208,16 +210,20 @@ keys() {
   # Print, cancelled in Qt's print dialog: no size dialog follows.
   xdotool key ctrl+p
   other_window "Imprimer" >/dev/null || fail "Ctrl+P opened no print dialog named Imprimer: $(visible_windows)"
+  dialog_has_keyboard "$window" Imprimer || fail "the print dialog did not take the keyboard"
   shot keys-print
   xdotool key Escape
   only_main_window
+  window_has_keyboard "$window" || fail "the main window did not get the keyboard back from the print dialog"
 
   # Copy: the message, closed with Enter; the titles carry nothing of Qt's.
   xdotool key ctrl+shift+c
   other_window "Prismela" >/dev/null || fail "Ctrl+Shift+C showed no message titled Prismela: $(visible_windows)"
+  dialog_has_keyboard "$window" Prismela || fail "the copy's message did not take the keyboard"
   shot keys-copy
   xdotool key Return
   only_main_window
+  window_has_keyboard "$window" || fail "the main window did not get the keyboard back from the message"
   if visible_windows | grep -q " — "; then fail "a title carries a suffix: $(visible_windows)"; fi
 
   # About: the main window hides until Enter closes the box.
@@ -227,13 +233,14 @@ keys() {
     sleep 0.1
   done
   [ "$(xwininfo -id "$window" | awk '/Map State/ { print $3 }')" = IsViewable ] && fail "F1 left the main window up"
+  dialog_has_keyboard "$window" prismela || fail "the about box did not take the keyboard"
   shot keys-about
   xdotool key Escape
   sleep 0.3
   alive "pressing Escape in the about box"
   xdotool key Return
   window=$(main_window) || fail "the main window did not come back after the about box"
-  sleep 0.5
+  window_has_keyboard "$window" || fail "the main window did not get the keyboard back from the about box"
 
   xdotool key ctrl+q
   expect_clean_end
