@@ -58,10 +58,34 @@ void SurfaceWidget::paintEvent(QPaintEvent* e)
     }
     // Each part shown is the same part of the picture; beyond a picture
     // smaller than the widget the background shows.
-    for (const QRect& part : e->region().intersected(image.rect()))
-        painter.drawImage(part, image, part);
+    const std::optional<BlockScale> halfZoom = halfZoomBlocks(this);
+    for (const QRect& part : e->region().intersected(image.rect())) {
+        if (halfZoom)
+            drawEnlarged(painter, part, *halfZoom);
+        else
+            painter.drawImage(part, image, part);
+    }
     for (const QRect& part : e->region().subtracted(image.rect()))
         painter.fillRect(part, palette().window());
+}
+
+void SurfaceWidget::drawEnlarged(QPainter& painter, const QRect& part, const BlockScale& blocks)
+{
+    // Qt would sample the picture at each device pixel's centre, which at
+    // 1.5 does not always land in the block that the mouse reads: the
+    // device pixels are written here, in whole blocks, and copied as they are.
+    // A pixel more around: Qt rounds the part's device edges outwards.
+    const QRect around = part.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, m_picture.width(), m_picture.height()));
+    const int left = blocks.firstDevice(around.left());
+    const int top = blocks.firstDevice(around.top());
+    const int right = blocks.firstDevice(around.right() + 1);
+    const int bottom = blocks.firstDevice(around.bottom() + 1);
+    QImage enlarged(right - left, bottom - top, QImage::Format_RGB32);
+    blocks.enlarge(m_picture.view(), left, top, enlarged.width(), enlarged.height(),
+                   reinterpret_cast<std::uint32_t*>(enlarged.bits()), int(enlarged.bytesPerLine() / 4));
+    const qreal ratio = devicePixelRatioF();
+    enlarged.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(left / ratio, top / ratio), enlarged);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e)
