@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <cmath>
+
 namespace prismela {
 
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent)
@@ -76,16 +78,25 @@ void SurfaceWidget::drawEnlarged(QPainter& painter, const QRect& part, const Blo
     // device pixels are written here, in whole blocks, and copied as they are.
     // A pixel more around: Qt rounds the part's device edges outwards.
     const QRect around = part.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, m_picture.width(), m_picture.height()));
+    const qreal ratio = devicePixelRatioF();
+    // At the picture's right and bottom edges, up to the half device pixel
+    // that Qt rounds up to a whole one.
+    const auto end = [&](int last, int size) {
+        return last + 1 == size ? int(std::ceil(size * ratio)) : blocks.firstDevice(last + 1);
+    };
     const int left = blocks.firstDevice(around.left());
     const int top = blocks.firstDevice(around.top());
-    const int right = blocks.firstDevice(around.right() + 1);
-    const int bottom = blocks.firstDevice(around.bottom() + 1);
-    QImage enlarged(right - left, bottom - top, QImage::Format_RGB32);
+    QImage enlarged(end(around.right(), m_picture.width()) - left, end(around.bottom(), m_picture.height()) - top,
+                    QImage::Format_RGB32);
     blocks.enlarge(m_picture.view(), left, top, enlarged.width(), enlarged.height(),
                    reinterpret_cast<std::uint32_t*>(enlarged.bits()), int(enlarged.bytesPerLine() / 4));
-    const qreal ratio = devicePixelRatioF();
     enlarged.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(left / ratio, top / ratio), enlarged);
+    // A widget at an odd point starts on half a device pixel: its blocks
+    // start on the next whole one, where the mouse reads them, and each
+    // device pixel's centre falls well inside its block.
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const auto shift = [](qreal at) { return std::ceil(at - 1e-3) - at; };
+    painter.drawImage(QPointF((left + shift(origin.x())) / ratio, (top + shift(origin.y())) / ratio), enlarged);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e)

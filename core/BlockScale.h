@@ -21,8 +21,9 @@ public:
     int pixelAt(int d) const { return floorDivision(2 * std::int64_t(d) + 1, m_halves); }
 
     // Writes the device pixels [left, left + width) x [top, top + height) of
-    // `picture` so enlarged, row after row `stride` words apart; the device
-    // rectangle lies within the enlarged picture.
+    // `picture` so enlarged, row after row `stride` words apart, from the
+    // first block on. Past the last block the last pixel goes on: a picture
+    // of an odd size ends on half a device pixel, which Qt shows whole.
     void enlarge(const SurfaceView& picture, int left, int top, int width, int height, std::uint32_t* to,
                  int stride) const;
 
