@@ -1,0 +1,60 @@
+#include "CaretRest.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace prismela {
+
+namespace {
+
+// The desktop's blinking, read once before any rest changed it.
+int desktopFlashTime()
+{
+    static const int flashTime = QApplication::cursorFlashTime();
+    return flashTime;
+}
+
+}  // namespace
+
+CaretRest::CaretRest(QWidget* control) : QObject(control)
+{
+    desktopFlashTime();
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(kBlinkingMs);
+    // Qt's text controls follow a change of the flash time at once: 0 is a steady caret.
+    connect(&m_rest, &QTimer::timeout, this, [] { QApplication::setCursorFlashTime(0); });
+    control->installEventFilter(this);
+    // A memo's clicks go to the area that shows its text.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+        area->viewport()->installEventFilter(this);
+}
+
+void CaretRest::blink()
+{
+    if (QApplication::cursorFlashTime() != desktopFlashTime())
+        QApplication::setCursorFlashTime(desktopFlashTime());
+    m_rest.start();
+}
+
+bool CaretRest::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::InputMethod:
+        blink();
+        break;
+    case QEvent::FocusOut:
+        m_rest.stop();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+}  // namespace prismela
