@@ -12,6 +12,7 @@
 #include "StartUp.h"
 #include "TDiscScreen.h"
 #include "TForm1.h"
+#include "TSlider.h"
 #include "TLuminoScreen.h"
 #include "TNuancierScreen.h"
 #include "TPeindreScreen.h"
@@ -25,8 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <chrono>
@@ -185,22 +184,6 @@ void BM_VisibleDiscDragStep(benchmark::State& state)
 }
 BENCHMARK(BM_VisibleDiscDragStep)->UseManualTime();
 
-// The middle of a slider's thumb.
-QPoint thumbOf(QScrollBar* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_All;
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, slider).center();
-}
-
 // The thumb taken and dragged a point a step, 30 points towards the other
 // end and back: each step a change of two or three positions.
 void BM_VisibleSliderChange(benchmark::State& state, QToolButton* TForm1::*screen,
@@ -208,7 +191,7 @@ void BM_VisibleSliderChange(benchmark::State& state, QToolButton* TForm1::*scree
 {
     TForm1& form = shownOn(screen);
     QScrollBar* slider = sliderOf(form);
-    const QPoint thumb = thumbOf(slider);
+    const QPoint thumb = thumbRect(slider).center();
     const int towards = slider->value() > (slider->minimum() + slider->maximum()) / 2 ? -1 : 1;
     bench::pointerTo(slider, thumb);
     bench::pointerPress();

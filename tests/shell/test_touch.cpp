@@ -3,6 +3,7 @@
 // on one and by the mouse on the other (one finger's path after the other),
 // and the two windows must show the same pixels.
 #include "TForm1.h"
+#include "TSlider.h"
 
 #include "Application.h"
 #include "FakeServices.h"
@@ -12,8 +13,6 @@
 
 #include <QPointingDevice>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <memory>
@@ -59,22 +58,6 @@ QToolButton* screenOf(TForm1& form, Target target, bool inks)
     default:
         return inks ? form.SBSoustractif : form.SBAdditif;
     }
-}
-
-// The middle of the slider's thumb, where a pupil takes it.
-QPoint thumbOf(QScrollBar* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_All;
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, slider).center();
 }
 
 void mouse(QWidget* target, QEvent::Type type, QPoint at)
@@ -230,7 +213,7 @@ void TestTouch::fingersDoAsTheMouse()
         // A path that starts nowhere starts on the slider's thumb.
         for (FingerPath& path : fingers)
             if (path.from.isNull() && target == Target::RedSlider)
-                path.from = thumbOf(static_cast<QScrollBar*>(touchedTarget));
+                path.from = thumbRect(static_cast<QScrollBar*>(touchedTarget)).center();
         before = touched->grab().toImage();
         byFingers(touchedTarget, fingers);
         byTouch = touched->grab().toImage();
