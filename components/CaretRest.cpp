@@ -19,11 +19,11 @@ int desktopFlashTime()
 
 }  // namespace
 
-CaretRest::CaretRest(QWidget* control) : QObject(control)
+CaretRest::CaretRest(QWidget* control, int blinkingMs) : QObject(control)
 {
     desktopFlashTime();
     m_rest.setSingleShot(true);
-    m_rest.setInterval(kBlinkingMs);
+    m_rest.setInterval(blinkingMs);
     // Qt's text controls follow a change of the flash time at once: 0 is a steady caret.
     connect(&m_rest, &QTimer::timeout, this, [] { QApplication::setCursorFlashTime(0); });
     control->installEventFilter(this);
@@ -36,7 +36,6 @@ void CaretRest::blink()
 {
     if (QApplication::cursorFlashTime() != desktopFlashTime())
         QApplication::setCursorFlashTime(desktopFlashTime());
-    m_rest.start();
 }
 
 bool CaretRest::eventFilter(QObject* watched, QEvent* e)
@@ -47,9 +46,12 @@ bool CaretRest::eventFilter(QObject* watched, QEvent* e)
     case QEvent::MouseButtonPress:
     case QEvent::InputMethod:
         blink();
+        m_rest.start();
         break;
     case QEvent::FocusOut:
+        // The flash time is the whole program's: the next control blinks as the desktop says.
         m_rest.stop();
+        blink();
         break;
     default:
         break;

@@ -10,15 +10,16 @@ namespace prismela {
 // lesson long. A key, a click or the focus back makes it blink again.
 class CaretRest : public QObject {
 public:
-    explicit CaretRest(QWidget* control);
-
     // How long the caret blinks after the last key or click.
     static constexpr int kBlinkingMs = 10000;
+
+    explicit CaretRest(QWidget* control, int blinkingMs = kBlinkingMs);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The desktop's blinking back.
     void blink();
 
     QTimer m_rest;
