@@ -1,15 +1,18 @@
 // What the pupil sees: each interaction on the main window shown on an X
-// server, from the event to the pixels flushed, against a shown widget that
-// repaints a whole panel's image. Run on the xcb platform (bench/report
+// server, from the pointer's event sent through XTest to the pixels flushed,
+// against shown widgets that repaint a whole panel's and a whole window's
+// image at each pointer move. Run on the xcb platform (bench/report
 // starts an Xvfb); "--zoom N", read as the program reads it, zooms the
 // program and the floor alike.
 #include "BenchSupport.h"
+#include "XTestPointer.h"
 #include "CommandLine.h"
 #include "DisplayScale.h"
 #include "Regions.h"
 #include "StartUp.h"
 #include "TDiscScreen.h"
 #include "TForm1.h"
+#include "TSlider.h"
 #include "TLuminoScreen.h"
 #include "TNuancierScreen.h"
 #include "TPeindreScreen.h"
@@ -17,7 +20,6 @@
 #include "TPlageSousScreen.h"
 
 #include <benchmark/benchmark.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -25,11 +27,13 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <map>
 #include <utility>
+#include <vector>
 
 using namespace prismela;
 
@@ -38,34 +42,51 @@ namespace {
 constexpr int kPanelWidth = 480;
 constexpr int kPanelHeight = 385;
 
-// One round trip to the X server: every request before it, the repaint's
-// image among them, has been handled when it returns.
-void roundTrip()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
+// Each step timed on its own, so that the slowest tenth can be told: the
+// counter "p90_ms" against a frame of 60 Hz.
+class StepTimes {
+public:
+    explicit StepTimes(benchmark::State& state) : m_state(state) {}
+    ~StepTimes()
+    {
+        if (m_times.empty())
+            return;
+        std::sort(m_times.begin(), m_times.end());
+        m_state.counters["p90_ms"] = m_times[m_times.size() * 9 / 10] * 1e3;
+    }
 
-// The repaints that the event asked for, delivered and flushed to the server.
-void showPixels()
-{
-    QCoreApplication::processEvents();
-    roundTrip();
-}
+    // Times `step` as the iteration's time.
+    template <class Step>
+    void time(Step&& step)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m_state.SetIterationTime(seconds);
+        m_times.push_back(seconds);
+    }
 
-// The floor: a shown widget that paints a panel-sized image in the backing
-// store's format, scaled as the program's panels are.
+private:
+    benchmark::State& m_state;
+    std::vector<double> m_times;
+};
+
+// The floors: a shown widget that paints its whole image in the backing
+// store's format at each pointer move over it, scaled as the program's
+// panels are. The panel's floor is a drawing panel's size, the window's the
+// main window's.
 class FloorWidget : public QWidget {
 public:
-    FloorWidget() : m_image(kPanelWidth, kPanelHeight, QImage::Format_RGB32)
+    explicit FloorWidget(QSize size) : m_image(size, QImage::Format_RGB32)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
         m_image.fill(Qt::darkCyan);
-        resize(kPanelWidth, kPanelHeight);
+        resize(size);
     }
 
 protected:
+    void mouseMoveEvent(QMouseEvent*) override { update(); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -83,17 +104,24 @@ TForm1& mainWindow()
     static TForm1* form = [] {
         auto* f = new TForm1(bench::programServices());
         f->show();
-        showPixels();
+        bench::showPixels();
         return f;
     }();
     return *form;
 }
 
-// Enters a screen by its button and waits until it is on the server.
-void enter(QToolButton* button)
+// Clicks a toolbar button and leaves the pointer off the toolbar, where no hint shows.
+void clickButton(QToolButton* button)
 {
-    button->click();
-    showPixels();
+    bench::pointerTo(button, button->rect().center());
+    bench::pointerClick();
+}
+
+void restPointer(TForm1& form)
+{
+    static int side = 0;
+    bench::pointerTo(&form, {600 + side, 440});
+    side = 1 - side;
 }
 
 // The main window in front, on the screen of `button`.
@@ -101,121 +129,109 @@ TForm1& shownOn(QToolButton* TForm1::*button)
 {
     TForm1& form = mainWindow();
     form.raise();
-    enter(form.*button);
+    clickButton(form.*button);
+    restPointer(form);
     return form;
 }
 
-void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+void timeFloor(benchmark::State& state, QSize size)
 {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-// A slider dragged from one end to the other and back, one step at a time.
-int sweep(int step)
-{
-    const int phase = step % 508;
-    return phase < 254 ? 2 + phase : 508 - phase;
+    static std::map<int, FloorWidget*> floors;
+    FloorWidget*& floor = floors[size.width()];
+    if (!floor) {
+        floor = new FloorWidget(size);
+        floor->show();
+        bench::showPixels();
+    }
+    floor->raise();
+    bench::showPixels();
+    StepTimes times(state);
+    int step = 0;
+    for (auto _ : state)
+        times.time([&] { bench::pointerTo(floor, {100 + step++ % 2, 100}); });
 }
 
 void BM_VisibleFloor(benchmark::State& state)
 {
-    static FloorWidget* floor = [] {
-        auto* w = new FloorWidget;
-        w->show();
-        showPixels();
-        return w;
-    }();
-    floor->raise();
-    showPixels();
-    for (auto _ : state) {
-        floor->update();
-        showPixels();
-    }
+    timeFloor(state, {kPanelWidth, kPanelHeight});
 }
-BENCHMARK(BM_VisibleFloor);
+BENCHMARK(BM_VisibleFloor)->UseManualTime();
+
+void BM_VisibleWindowFloor(benchmark::State& state)
+{
+    timeFloor(state, TForm1::kClientSize);
+}
+BENCHMARK(BM_VisibleWindowFloor)->UseManualTime();
 
 void BM_VisibleDiscDragStep(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBAdditif);
     QWidget* panel = form.Disques->panel();
     // Out and back a pixel a step, the pointer always on the red disc.
-    sendMouse(panel, QEvent::MouseButtonPress, {110, 110}, Qt::LeftButton);
-    sendMouse(panel, QEvent::MouseMove, {110, 110}, Qt::LeftButton);
-    showPixels();
+    bench::pointerTo(panel, {110, 110});
+    bench::pointerPress();
+    StepTimes times(state);
     int step = 0;
     for (auto _ : state) {
-        const int phase = step++ % 200;
+        const int phase = 1 + step++ % 200;
         const int dx = phase < 100 ? phase : 200 - phase;
-        sendMouse(panel, QEvent::MouseMove, {110 + dx, 110 + dx / 2}, Qt::LeftButton);
-        showPixels();
+        times.time([&] { bench::pointerTo(panel, {110 + dx, 110 + dx / 2}); });
     }
     // Back where it started, the button released.
-    sendMouse(panel, QEvent::MouseMove, {110, 110}, Qt::LeftButton);
-    sendMouse(panel, QEvent::MouseButtonRelease, {110, 110}, Qt::NoButton);
-    showPixels();
+    bench::pointerTo(panel, {110, 111});
+    bench::pointerTo(panel, {110, 110});
+    bench::pointerRelease();
 }
-BENCHMARK(BM_VisibleDiscDragStep);
+BENCHMARK(BM_VisibleDiscDragStep)->UseManualTime();
 
-void sweepSlider(benchmark::State& state, QScrollBar* slider)
+// The thumb taken and dragged a point a step, 30 points towards the other
+// end and back: each step a change of two or three positions.
+void BM_VisibleSliderChange(benchmark::State& state, QToolButton* TForm1::*screen,
+                            QScrollBar* (*sliderOf)(TForm1&))
 {
+    TForm1& form = shownOn(screen);
+    QScrollBar* slider = sliderOf(form);
+    const QPoint thumb = thumbRect(slider).center();
+    const int towards = slider->value() > (slider->minimum() + slider->maximum()) / 2 ? -1 : 1;
+    bench::pointerTo(slider, thumb);
+    bench::pointerPress();
+    StepTimes times(state);
     int step = 0;
     for (auto _ : state) {
-        slider->setValue(sweep(step++));
-        showPixels();
+        const int phase = 1 + step++ % 60;
+        const int d = towards * (phase <= 30 ? phase : 60 - phase);
+        times.time([&] { bench::pointerTo(slider, thumb + QPoint(0, d)); });
     }
+    bench::pointerTo(slider, thumb + QPoint(0, towards));
+    bench::pointerTo(slider, thumb);
+    bench::pointerRelease();
 }
-
-// Two positions in turn, so that every move is a real change.
-void alternateSlider(benchmark::State& state, QScrollBar* slider)
-{
-    int position = 100;
-    for (auto _ : state) {
-        position = position == 100 ? 200 : 100;
-        slider->setValue(position);
-        showPixels();
-    }
-}
-
-// A slider of a screen, and how it is moved there.
-struct SliderCase {
-    QToolButton* TForm1::*screen;
-    QScrollBar* (*slider)(TForm1&);
-    void (*move)(benchmark::State&, QScrollBar*);
-};
-
-void BM_VisibleSliderChange(benchmark::State& state, SliderCase c)
-{
-    TForm1& form = shownOn(c.screen);
-    c.move(state, c.slider(form));
-}
-BENCHMARK_CAPTURE(BM_VisibleSliderChange, Disc,
-                  SliderCase{&TForm1::SBAdditif, [](TForm1& f) { return f.Disques->sliders().slider(kChannelRed); },
-                             sweepSlider});
-BENCHMARK_CAPTURE(BM_VisibleSliderChange, Phosphor,
-                  SliderCase{&TForm1::SBLumino, [](TForm1& f) { return f.Lumino->sliders().slider(kChannelGreen); },
-                             sweepSlider});
-BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageAdd,
-                  SliderCase{&TForm1::SBPlageAdd, [](TForm1& f) { return f.PlageAdd->sliders().slider(kChannelRed); },
-                             alternateSlider});
-BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageSous,
-                  SliderCase{&TForm1::SBPlageSous, [](TForm1& f) { return f.PlageSous->sliders().slider(kChannelRed); },
-                             alternateSlider});
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, Disc, &TForm1::SBAdditif,
+                  [](TForm1& f) { return f.Disques->sliders().slider(kChannelRed); })
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, Phosphor, &TForm1::SBLumino,
+                  [](TForm1& f) { return f.Lumino->sliders().slider(kChannelGreen); })
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageAdd, &TForm1::SBPlageAdd,
+                  [](TForm1& f) { return f.PlageAdd->sliders().slider(kChannelRed); })
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageSous, &TForm1::SBPlageSous,
+                  [](TForm1& f) { return f.PlageSous->sliders().slider(kChannelRed); })
+    ->UseManualTime();
 
 // The pointer over the chart, a pixel further each step: the six gauges follow.
 void BM_VisibleChartHover(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBNuancier);
     QWidget* chart = form.findChild<QWidget*>("ImageNuancier");
+    StepTimes times(state);
     int step = 0;
     for (auto _ : state) {
         const int d = step++ % 64;
-        sendMouse(chart, QEvent::MouseMove, {90 + d, 40 + d}, Qt::NoButton);
-        showPixels();
+        times.time([&] { bench::pointerTo(chart, {90 + d, 40 + d}); });
     }
 }
-BENCHMARK(BM_VisibleChartHover);
+BENCHMARK(BM_VisibleChartHover)->UseManualTime();
 
 // The largest region of the clown filled, each time in another mix.
 void BM_VisiblePaintFill(benchmark::State& state)
@@ -223,33 +239,30 @@ void BM_VisiblePaintFill(benchmark::State& state)
     TForm1& form = shownOn(&TForm1::SBPeindre);
     TPeindreScreen& screen = *form.Peindre;
     const Point seed = bench::largestRegionSeed(screen.image()->picture());
+    bench::pointerTo(screen.image(), {seed.x, seed.y});
+    StepTimes times(state);
     int step = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         screen.MiseAJourCurseursImageAPeindre(rgb(254, bench::mixGreen(step++), 1));
-        showPixels();
-        state.ResumeTiming();
-        sendMouse(screen.image(), QEvent::MouseButtonPress, {seed.x, seed.y}, Qt::LeftButton);
-        sendMouse(screen.image(), QEvent::MouseButtonRelease, {seed.x, seed.y}, Qt::NoButton);
-        showPixels();
+        bench::showPixels();
+        times.time([] { bench::pointerClick(); });
     }
 }
-BENCHMARK(BM_VisiblePaintFill);
+BENCHMARK(BM_VisiblePaintFill)->UseManualTime();
 
 // The first two pots picked in turn: the finger moves, the sliders follow.
 void BM_VisiblePotPick(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBPeindre);
     QWidget* picture = form.Peindre->image();
+    StepTimes times(state);
     int step = 0;
     for (auto _ : state) {
-        const QPoint pot(35 * (1 + step++ % 2) + 12, 328);
-        sendMouse(picture, QEvent::MouseButtonPress, pot, Qt::LeftButton);
-        sendMouse(picture, QEvent::MouseButtonRelease, pot, Qt::NoButton);
-        showPixels();
+        bench::pointerTo(picture, QPoint(35 * (1 + step++ % 2) + 12, 328));
+        times.time([] { bench::pointerClick(); });
     }
 }
-BENCHMARK(BM_VisiblePotPick);
+BENCHMARK(BM_VisiblePotPick)->UseManualTime();
 
 // The screens' buttons in toolbar order: the argument of the switch and of its parts.
 constexpr int kScreens = 7;
@@ -260,7 +273,8 @@ QToolButton* screenButton(const TForm1& form, int index)
     return buttons[index];
 }
 
-// Each switch comes from the next screen, entered untimed.
+// Each switch comes from the next screen, entered untimed; the click on the
+// button is timed, from the press to the new screen's pixels.
 void BM_VisibleScreenSwitch(benchmark::State& state)
 {
     TForm1& form = mainWindow();
@@ -268,25 +282,27 @@ void BM_VisibleScreenSwitch(benchmark::State& state)
     const int index = int(state.range(0));
     QToolButton* target = screenButton(form, index);
     QToolButton* from = screenButton(form, (index + 1) % kScreens);
+    StepTimes times(state);
     for (auto _ : state) {
-        state.PauseTiming();
-        enter(from);
-        state.ResumeTiming();
-        enter(target);
+        clickButton(from);
+        bench::pointerTo(target, target->rect().center());
+        times.time([] { bench::pointerClick(); });
     }
+    restPointer(form);
 }
-BENCHMARK(BM_VisibleScreenSwitch)->DenseRange(0, kScreens - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VisibleScreenSwitch)->DenseRange(0, kScreens - 1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A part of a switch: the screen's side page repainted in the shown window.
 void BM_VisibleSidePageRepaint(benchmark::State& state)
 {
     TForm1& form = mainWindow();
     form.raise();
-    enter(screenButton(form, int(state.range(0))));
+    clickButton(screenButton(form, int(state.range(0))));
+    restPointer(form);
     QWidget* side = form.NBSB->page(form.NBSB->activePage());
     for (auto _ : state) {
         side->repaint();
-        roundTrip();
+        bench::roundTrip();
     }
 }
 BENCHMARK(BM_VisibleSidePageRepaint)->DenseRange(0, kScreens - 1);

@@ -1,8 +1,11 @@
 #pragma once
+#include "BlockScale.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace prismela {
 
@@ -30,10 +33,37 @@ inline QPointF exactPosition(const QWidget* receiver, const QMouseEvent* e)
     return std::abs(apart.x()) < 1 && std::abs(apart.y()) < 1 ? inWindow : e->position();
 }
 
+// On a screen zoomed 1.5, 2.5 or 3.5, how a surface's pixels become blocks
+// of device pixels; nothing at a whole zoom.
+inline std::optional<BlockScale> halfZoomBlocks(const QWidget* widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const long halves = std::lround(2 * ratio);
+    if (halves % 2 == 0 || std::abs(double(halves) - 2 * ratio) > 1e-6)
+        return std::nullopt;
+    return BlockScale(int(halves));
+}
+
+// The surface pixel under `at`, a point of the widget. At a whole zoom it is
+// the point floored. At a half zoom the device pixel under the point tells
+// it, so that each device pixel answers for the picture pixel shown there
+// (a pixel's block is one or two device pixels wide).
+inline QPoint surfacePixelAt(const QWidget* receiver, QPointF at)
+{
+    const std::optional<BlockScale> blocks = halfZoomBlocks(receiver);
+    if (!blocks)
+        return {int(std::floor(at.x())), int(std::floor(at.y()))};
+    // A device pixel's position divided by the zoom may fall a hair short.
+    constexpr double kHair = 1e-3;
+    const qreal ratio = receiver->devicePixelRatioF();
+    return {blocks->pixelAt(int(std::floor(at.x() * ratio + kHair))),
+            blocks->pixelAt(int(std::floor(at.y() * ratio + kHair)))};
+}
+
 inline TMouse mouseOf(const QWidget* receiver, const QMouseEvent* e)
 {
-    const QPointF at = exactPosition(receiver, e);
-    return {e->button(), e->buttons(), e->modifiers(), int(std::floor(at.x())), int(std::floor(at.y()))};
+    const QPoint pixel = surfacePixelAt(receiver, exactPosition(receiver, e));
+    return {e->button(), e->buttons(), e->modifiers(), pixel.x(), pixel.y()};
 }
 
 }  // namespace prismela

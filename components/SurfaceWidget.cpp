@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <cmath>
+
 namespace prismela {
 
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent)
@@ -63,10 +65,43 @@ void SurfaceWidget::paintEvent(QPaintEvent* e)
     }
     // Each part shown is the same part of the picture; beyond a picture
     // smaller than the widget the background shows.
-    for (const QRect& part : e->region().intersected(image.rect()))
-        painter.drawImage(part, image, part);
+    const std::optional<BlockScale> halfZoom = halfZoomBlocks(this);
+    for (const QRect& part : e->region().intersected(image.rect())) {
+        if (halfZoom)
+            drawEnlarged(painter, part, *halfZoom);
+        else
+            painter.drawImage(part, image, part);
+    }
     for (const QRect& part : e->region().subtracted(image.rect()))
         painter.fillRect(part, palette().window());
+}
+
+void SurfaceWidget::drawEnlarged(QPainter& painter, const QRect& part, const BlockScale& blocks)
+{
+    // Qt would sample the picture at each device pixel's centre, which at
+    // 1.5 does not always land in the block that the mouse reads: the
+    // device pixels are written here, in whole blocks, and copied as they are.
+    // A pixel more around: Qt rounds the part's device edges outwards.
+    const QRect around = part.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, m_picture.width(), m_picture.height()));
+    const qreal ratio = devicePixelRatioF();
+    // At the picture's right and bottom edges, up to the half device pixel
+    // that Qt rounds up to a whole one.
+    const auto end = [&](int last, int size) {
+        return last + 1 == size ? int(std::ceil(size * ratio)) : blocks.firstDevice(last + 1);
+    };
+    const int left = blocks.firstDevice(around.left());
+    const int top = blocks.firstDevice(around.top());
+    QImage enlarged(end(around.right(), m_picture.width()) - left, end(around.bottom(), m_picture.height()) - top,
+                    QImage::Format_RGB32);
+    blocks.enlarge(m_picture.view(), left, top, enlarged.width(), enlarged.height(),
+                   reinterpret_cast<std::uint32_t*>(enlarged.bits()), int(enlarged.bytesPerLine() / 4));
+    enlarged.setDevicePixelRatio(ratio);
+    // A widget at an odd point starts on half a device pixel: its blocks
+    // start on the next whole one, where the mouse reads them, and each
+    // device pixel's centre falls well inside its block.
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const auto shift = [](qreal at) { return std::ceil(at - 1e-3) - at; };
+    painter.drawImage(QPointF((left + shift(origin.x())) / ratio, (top + shift(origin.y())) / ratio), enlarged);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e)

@@ -12,7 +12,8 @@ namespace prismela {
 // box around it. The picture is shown at its size in the top-left corner,
 // the background around it, or stretched over the whole widget, each of its
 // pixels a sharp block. The mouse comes out as signals, with the widget
-// pixel under the pointer, whole even on a zoomed screen.
+// pixel under the pointer, whole even on a zoomed screen. At a half zoom
+// (1.5) its pixels are blocks of one or two device pixels.
 class SurfaceWidget : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +48,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // The part of the picture enlarged in blocks of whole device pixels.
+    void drawEnlarged(QPainter& painter, const QRect& part, const BlockScale& blocks);
+
     Picture m_picture;
     Canvas m_canvas;
     bool m_stretch = false;

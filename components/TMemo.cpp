@@ -1,5 +1,7 @@
 #include "TMemo.h"
 
+#include "CaretRest.h"
+
 #include <QScrollBar>
 
 namespace prismela {
@@ -13,6 +15,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     viewport()->setAccessibleName(QStringLiteral("Zone de texte"));
     verticalScrollBar()->setAccessibleName(QStringLiteral("Défilement du texte"));
+    new CaretRest(this);
 }
 
 void TMemo::SetText(const QString& crlfText)

@@ -1,6 +1,8 @@
 #include "TSlider.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace prismela {
 
@@ -14,6 +16,25 @@ void TSlider::keyPressEvent(QKeyEvent* e)
         return;
     }
     QScrollBar::keyPressEvent(e);
+}
+
+QRect thumbRect(const QScrollBar* slider)
+{
+    // The style's own option, as the scroll bar fills it for its paint.
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance();
+    if (slider->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, slider);
 }
 
 }  // namespace prismela

@@ -20,4 +20,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// Where a slider's thumb stands, in its own points: where a finger or the
+// pointer takes it.
+QRect thumbRect(const QScrollBar* slider);
+
 }  // namespace prismela

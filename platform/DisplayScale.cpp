@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QList>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -44,17 +45,45 @@ void makeWhole(const char* name, QByteArray (*whole)(const QByteArray&))
 
 }  // namespace
 
-int zoomToFit(const ScreenRoom& room, QSize client)
+std::optional<ZoomChoice> readZoom(const QString& value)
 {
-    for (int zoom = kLargestZoom; zoom > 1; --zoom) {
-        const QSize framed = client * zoom + room.frame;
+    if (value == QLatin1String("auto"))
+        return ZoomChoice{0, true};
+    // The decimal comma as a French teacher writes it, or the point.
+    QString number = value;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression wholeOrHalf(QStringLiteral("^[1-9](\\.(0|5))?$"));
+    if (!wholeOrHalf.match(number).hasMatch())
+        return std::nullopt;
+    const double factor = number.toDouble();
+    if (factor < 1 || factor > kLargestZoom)
+        return std::nullopt;
+    return ZoomChoice{factor, false};
+}
+
+QString zoomValuesText()
+{
+    return QStringLiteral("un nombre de 1 à 4 par demis, comme 2 ou 1,5, ou auto");
+}
+
+bool isWholeZoom(double factor)
+{
+    return factor == std::floor(factor);
+}
+
+double zoomToFit(const ScreenRoom& room, QSize client)
+{
+    for (int halves = 2 * kLargestZoom; halves > 2; --halves) {
+        const double zoom = halves / 2.0;
+        const QSize framed = QSize(int(std::ceil(client.width() * zoom)), int(std::ceil(client.height() * zoom))) +
+                             room.frame;
         if (framed.width() <= room.area.width() && framed.height() <= room.area.height())
             return zoom;
     }
     return 1;
 }
 
-void settleScale(int zoom)
+void settleScale(double zoom)
 {
     // A screen of 144 dpi gives 2, not 1.5: every pixel a whole block.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);

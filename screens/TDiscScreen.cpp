@@ -2,11 +2,14 @@
 
 #include "ColourRules.h"
 #include "SidePage.h"
+#include "TouchFingers.h"
 
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace prismela {
 
@@ -33,6 +36,14 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     QObject::connect(MPAddSous, &TMyPanel::mouseDown, MPAddSous, [this](const TMouse& m) { MPAddSousMouseDown(m); });
     QObject::connect(MPAddSous, &TMyPanel::mouseMove, MPAddSous, [this](const TMouse& m) { MPAddSousMouseMove(m); });
     QObject::connect(MPAddSous, &TMyPanel::mouseUp, MPAddSous, [this](const TMouse& m) { MPAddSousMouseUp(m); });
+    // Two pupils at the board, a disc each.
+    auto* fingers = new TouchFingers(MPAddSous, 2);
+    QObject::connect(fingers, &TouchFingers::fingerDown, MPAddSous,
+                     [this](int finger, const TMouse& m) { MPAddSousFingerDown(finger, m); });
+    QObject::connect(fingers, &TouchFingers::fingerMove, MPAddSous,
+                     [this](int finger, const TMouse& m) { MPAddSousFingerMove(finger, m); });
+    QObject::connect(fingers, &TouchFingers::fingerUp, MPAddSous,
+                     [this](int finger, const TMouse& m) { MPAddSousFingerUp(finger, m); });
 
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* fill = new QVBoxLayout(sidePage);
@@ -184,6 +195,51 @@ void TDiscScreen::MPAddSousMouseMove(const TMouse& m)
 void TDiscScreen::MPAddSousMouseUp(const TMouse&)
 {
     m_etat.DisqueSaisi = false;
+}
+
+TDiscScreen::FingerGrab* TDiscScreen::grabOf(int finger)
+{
+    const auto grab = std::find_if(m_fingerGrabs.begin(), m_fingerGrabs.end(),
+                                   [finger](const FingerGrab& g) { return g.finger == finger; });
+    return grab == m_fingerGrabs.end() ? nullptr : &*grab;
+}
+
+void TDiscScreen::asFinger(FingerGrab& grab, const std::function<void()>& handler)
+{
+    const auto swapGrab = [&] {
+        std::swap(m_etat.DisqueSaisi, grab.DisqueSaisi);
+        std::swap(m_etat.NumDisque, grab.NumDisque);
+        std::swap(m_etat.Decalage, grab.Decalage);
+    };
+    swapGrab();
+    handler();
+    swapGrab();
+}
+
+void TDiscScreen::MPAddSousFingerDown(int finger, const TMouse& m)
+{
+    FingerGrab grab;
+    grab.finger = finger;
+    asFinger(grab, [&] { MPAddSousMouseDown(m); });
+    // A disc that the other finger holds stays with it.
+    const bool heldAlready = std::any_of(m_fingerGrabs.begin(), m_fingerGrabs.end(), [&](const FingerGrab& other) {
+        return other.DisqueSaisi && other.NumDisque == grab.NumDisque;
+    });
+    grab.DisqueSaisi = grab.DisqueSaisi && !heldAlready;
+    m_fingerGrabs.push_back(grab);
+}
+
+void TDiscScreen::MPAddSousFingerMove(int finger, const TMouse& m)
+{
+    if (FingerGrab* grab = grabOf(finger))
+        asFinger(*grab, [&] { MPAddSousMouseMove(m); });
+}
+
+void TDiscScreen::MPAddSousFingerUp(int finger, const TMouse& m)
+{
+    if (FingerGrab* grab = grabOf(finger))
+        asFinger(*grab, [&] { MPAddSousMouseUp(m); });
+    std::erase_if(m_fingerGrabs, [finger](const FingerGrab& g) { return g.finger == finger; });
 }
 
 bool TDiscScreen::showsDiscs() const

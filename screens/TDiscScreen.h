@@ -5,6 +5,9 @@
 #include "TMemo.h"
 #include "TMyPanel.h"
 
+#include <functional>
+#include <vector>
+
 namespace prismela {
 
 // Screens 1 and 4: three discs of light drawn in XOR over black (the lights
@@ -30,6 +33,10 @@ public:
     void MPAddSousMouseDown(const TMouse& m);
     void MPAddSousMouseMove(const TMouse& m);
     void MPAddSousMouseUp(const TMouse& m);
+    // Two fingers drag two discs at once, each finger as the mouse would.
+    void MPAddSousFingerDown(int finger, const TMouse& m);
+    void MPAddSousFingerMove(int finger, const TMouse& m);
+    void MPAddSousFingerUp(int finger, const TMouse& m);
     void SBRChange(QScrollBar* sender);
 
     TMyPanel* panel() const { return MPAddSous; }
@@ -67,6 +74,17 @@ private:
     // Draws the disc at CentreCourant with the brush as it is: a second
     // drawing at the same place in the same colour removes it.
     void drawDiscAtCentreCourant();
+    // What a finger holds, kept as the mouse keeps it in Etat.
+    struct FingerGrab {
+        int finger = 0;
+        bool DisqueSaisi = false;
+        int NumDisque = 0;
+        Point Decalage;
+    };
+    FingerGrab* grabOf(int finger);
+    // Runs a mouse handler with the finger's grab in place of the mouse's.
+    void asFinger(FingerGrab& grab, const std::function<void()>& handler);
+
     bool squareHit(Point centre, const TMouse& m) const;
     bool overAnyDisc(const TMouse& m) const;
     void showCursor(int number);
@@ -79,6 +97,7 @@ private:
     // Hidden, last in the page's tab order; the additive picture no longer needs it.
     QScrollBar* UnSB = nullptr;
     Etat m_etat;
+    std::vector<FingerGrab> m_fingerGrabs;
     ScreenContext m_context;
     int m_cursorNumber = 0;
 };

@@ -12,8 +12,6 @@ namespace prismela {
 
 namespace {
 
-const QString kZoomValues = QStringLiteral("un entier de 1 à 4, ou auto");
-
 // Qt's own options, read by the application object once it exists: the
 // parser only has to know them, and which of them take a value.
 const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
@@ -50,7 +48,7 @@ QString parseFault(const QCommandLineParser& parser, const QStringList& argument
     const QString& last = arguments.last();
     if (!last.contains(QLatin1Char('=')) && takesValue(optionName(last)))
         return optionName(last) == QLatin1String("zoom")
-                   ? QStringLiteral("il manque la valeur de --zoom (%1).").arg(kZoomValues)
+                   ? QStringLiteral("il manque la valeur de --zoom (%1).").arg(zoomValuesText())
                    : QStringLiteral("il manque la valeur de l'option « %1 ».").arg(last);
     for (const QString& word : arguments.mid(1))
         if (word.startsWith(QLatin1Char('-')) && word.contains(QLatin1Char('=')) && !takesValue(optionName(word)))
@@ -75,16 +73,12 @@ LaunchRequest refused(const QString& why)
 // "--zoom" followed by nothing, by a zoom or by "auto".
 LaunchRequest zoomRequest(const QString& value)
 {
+    const std::optional<ZoomChoice> zoom = readZoom(value);
+    if (!zoom)
+        return refused(QStringLiteral("valeur incorrecte pour --zoom : « %1 » (%2).").arg(value, zoomValuesText()));
     LaunchRequest request;
-    if (value == QLatin1String("auto")) {
-        request.zoomToFit = true;
-        return request;
-    }
-    bool whole = false;
-    const int zoom = value.toInt(&whole);
-    if (!whole || zoom < 1 || zoom > kLargestZoom || value.trimmed() != value)
-        return refused(QStringLiteral("valeur incorrecte pour --zoom : « %1 » (%2).").arg(value, kZoomValues));
-    request.zoom = zoom;
+    request.zoom = zoom->factor;
+    request.zoomToFit = zoom->toFit;
     return request;
 }
 
@@ -141,7 +135,7 @@ QString usageText()
         "Options :\n"
         "  -h, --help          affiche cette aide\n"
         "  -v, --version       affiche la version et la licence\n"
-        "  --zoom N            agrandit chaque fenêtre N fois (N de 1 à 4)\n"
+        "  --zoom N            agrandit chaque fenêtre N fois (N de 1 à 4, par demis)\n"
         "  --zoom auto         le plus grand agrandissement que l'écran peut contenir\n"
         "\n"
         "Les options de Qt (-platform, -display, -style...) sont acceptées.\n");

@@ -12,7 +12,7 @@ namespace prismela {
 struct LaunchRequest {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
-    int zoom = 0;           // 1 to 4; 0 leaves the desktop's own scale
+    double zoom = 0;        // 1 to 4 by halves; 0 leaves the desktop's own scale
     bool zoomToFit = false; // "--zoom auto": the largest zoom the screen holds
     QString display;        // Qt's -display, where the screen is measured
     QString error;          // why the request is refused, in French

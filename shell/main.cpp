@@ -22,7 +22,7 @@ QStringList argumentsOf(int argc, char** argv)
 
 // "--zoom auto" measures the screen in device pixels before Qt fixes its scale;
 // with no X server to ask, Qt's own start tells what is wrong.
-int zoomOf(const LaunchRequest& request)
+double zoomOf(const LaunchRequest& request)
 {
     if (!request.zoomToFit)
         return request.zoom;

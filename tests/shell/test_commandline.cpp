@@ -17,32 +17,39 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
-        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("zoom");
         QTest::addColumn<bool>("toFit");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("error");  // the start of the message after "prismela : "
         const QString none;
-        QTest::newRow("nothing") << QStringList() << Action::Run << 0 << false << none << none;
-        QTest::newRow("zoom 1") << QStringList{"--zoom", "1"} << Action::Run << 1 << false << none << none;
-        QTest::newRow("zoom 4") << QStringList{"--zoom", "4"} << Action::Run << 4 << false << none << none;
-        QTest::newRow("zoom=3") << QStringList{"--zoom=3"} << Action::Run << 3 << false << none << none;
-        QTest::newRow("one dash") << QStringList{"-zoom", "2"} << Action::Run << 2 << false << none << none;
-        QTest::newRow("auto") << QStringList{"--zoom", "auto"} << Action::Run << 0 << true << none << none;
-        QTest::newRow("help") << QStringList{"--help"} << Action::Help << 0 << false << none << none;
-        QTest::newRow("-h") << QStringList{"-h", "--zoom", "9"} << Action::Help << 0 << false << none << none;
-        QTest::newRow("version") << QStringList{"--version"} << Action::Version << 0 << false << none << none;
-        QTest::newRow("-v") << QStringList{"-v"} << Action::Version << 0 << false << none << none;
+        QTest::newRow("nothing") << QStringList() << Action::Run << 0.0 << false << none << none;
+        QTest::newRow("zoom 1") << QStringList{"--zoom", "1"} << Action::Run << 1.0 << false << none << none;
+        QTest::newRow("zoom 4") << QStringList{"--zoom", "4"} << Action::Run << 4.0 << false << none << none;
+        QTest::newRow("zoom=3") << QStringList{"--zoom=3"} << Action::Run << 3.0 << false << none << none;
+        QTest::newRow("one dash") << QStringList{"-zoom", "2"} << Action::Run << 2.0 << false << none << none;
+        QTest::newRow("zoom 1.5") << QStringList{"--zoom", "1.5"} << Action::Run << 1.5 << false << none << none;
+        QTest::newRow("zoom 3,5, as written in French") << QStringList{"--zoom=3,5"} << Action::Run << 3.5 << false
+                                                        << none << none;
+        QTest::newRow("zoom 2.0") << QStringList{"--zoom", "2.0"} << Action::Run << 2.0 << false << none << none;
+        QTest::newRow("auto") << QStringList{"--zoom", "auto"} << Action::Run << 0.0 << true << none << none;
+        QTest::newRow("help") << QStringList{"--help"} << Action::Help << 0.0 << false << none << none;
+        QTest::newRow("-h") << QStringList{"-h", "--zoom", "9"} << Action::Help << 0.0 << false << none << none;
+        QTest::newRow("version") << QStringList{"--version"} << Action::Version << 0.0 << false << none << none;
+        QTest::newRow("-v") << QStringList{"-v"} << Action::Version << 0.0 << false << none << none;
         QTest::newRow("Qt's options") << QStringList{"-platform", "xcb", "-style", "windows", "-reverse", "--zoom", "2"}
-                                      << Action::Run << 2 << false << none << none;
+                                      << Action::Run << 2.0 << false << none << none;
         QTest::newRow("the display is kept to measure it")
-            << QStringList{"-display", ":5", "--zoom", "auto"} << Action::Run << 0 << true << QStringLiteral(":5") << none;
+            << QStringList{"-display", ":5", "--zoom", "auto"} << Action::Run << 0.0 << true << QStringLiteral(":5") << none;
 
         const auto refused = [&](const char* row, const QStringList& arguments, const char* error) {
-            QTest::newRow(row) << arguments << Action::Refuse << 0 << false << none << QString::fromUtf8(error);
+            QTest::newRow(row) << arguments << Action::Refuse << 0.0 << false << none << QString::fromUtf8(error);
         };
         refused("zoom 0", {"--zoom", "0"}, "valeur incorrecte pour --zoom : « 0 »");
         refused("zoom 5", {"--zoom", "5"}, "valeur incorrecte pour --zoom : « 5 »");
-        refused("zoom 2.5", {"--zoom", "2.5"}, "valeur incorrecte pour --zoom : « 2.5 »");
+        refused("zoom 4.5", {"--zoom", "4.5"}, "valeur incorrecte pour --zoom : « 4.5 »");
+        refused("zoom 2.25: not a half", {"--zoom", "2.25"}, "valeur incorrecte pour --zoom : « 2.25 »");
+        refused("zoom 0.5", {"--zoom", "0.5"}, "valeur incorrecte pour --zoom : « 0.5 »");
+        refused("zoom 1e0", {"--zoom", "1e0"}, "valeur incorrecte pour --zoom : « 1e0 »");
         refused("zoom x", {"--zoom", "x"}, "valeur incorrecte pour --zoom : « x »");
         refused("zoom with a space", {"--zoom", " 2"}, "valeur incorrecte pour --zoom : «  2 »");
         refused("zoom without its value", {"--zoom"}, "il manque la valeur de --zoom");
@@ -57,7 +64,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(Action, action);
-        QFETCH(int, zoom);
+        QFETCH(double, zoom);
         QFETCH(bool, toFit);
         QFETCH(QString, display);
         QFETCH(QString, error);
@@ -108,24 +115,30 @@ private slots:
     {
         QTest::addColumn<QSize>("area");
         QTest::addColumn<QSize>("frame");
-        QTest::addColumn<int>("zoom");
-        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QSize(0, 0) << 2;
-        QTest::newRow("1920 x 1440") << QSize(1920, 1440) << QSize(0, 0) << 3;
-        QTest::newRow("4K board") << QSize(3840, 2160) << QSize(0, 0) << 4;
-        QTest::newRow("twice, exactly") << QSize(1264, 906) << QSize(0, 0) << 2;
-        QTest::newRow("a pixel short") << QSize(1263, 906) << QSize(0, 0) << 1;
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(0, 0) << 2;
-        QTest::newRow("twice with the frame, exactly") << QSize(1268, 934) << QSize(4, 28) << 2;
-        QTest::newRow("the frame tips it") << QSize(1268, 933) << QSize(4, 28) << 1;
-        QTest::newRow("too small for 1x: still 1") << QSize(640, 480) << QSize(0, 0) << 1;
-        QTest::newRow("8K stays at 4") << QSize(7680, 4320) << QSize(0, 0) << 4;
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QSize(0, 0) << 2.0;
+        QTest::newRow("1920 x 1440") << QSize(1920, 1440) << QSize(0, 0) << 3.0;
+        QTest::newRow("4K board") << QSize(3840, 2160) << QSize(0, 0) << 4.0;
+        QTest::newRow("twice, exactly") << QSize(1264, 906) << QSize(0, 0) << 2.0;
+        QTest::newRow("a pixel short: a half step less") << QSize(1263, 906) << QSize(0, 0) << 1.5;
+        QTest::newRow("1366 x 768 board") << QSize(1366, 768) << QSize(0, 0) << 1.5;
+        QTest::newRow("1280 x 800 board") << QSize(1280, 800) << QSize(0, 0) << 1.5;
+        QTest::newRow("1280 x 800 with a panel and a frame") << QSize(1280, 770) << QSize(4, 28) << 1.5;
+        QTest::newRow("1.5 rounds its half pixel up") << QSize(948, 679) << QSize(0, 0) << 1.0;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << QSize(0, 0) << 3.0;
+        QTest::newRow("2.5, exactly") << QSize(1580, 1133) << QSize(0, 0) << 2.5;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(0, 0) << 2.0;
+        QTest::newRow("twice with the frame, exactly") << QSize(1268, 934) << QSize(4, 28) << 2.0;
+        QTest::newRow("the frame tips it") << QSize(1268, 933) << QSize(4, 28) << 1.5;
+        QTest::newRow("too small for 1x: still 1") << QSize(640, 480) << QSize(0, 0) << 1.0;
+        QTest::newRow("8K stays at 4") << QSize(7680, 4320) << QSize(0, 0) << 4.0;
     }
 
     void zoomToFit()
     {
         QFETCH(QSize, area);
         QFETCH(QSize, frame);
-        QFETCH(int, zoom);
+        QFETCH(double, zoom);
         QCOMPARE(prismela::zoomToFit({area, frame}, QSize(632, 453)), zoom);
     }
 
@@ -133,27 +146,29 @@ private slots:
     // desktop's own factor is kept but made whole.
     void scaleSettled_data()
     {
-        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("zoom");
         QTest::addColumn<QByteArray>("desktopFactor");
         QTest::addColumn<QByteArray>("screenFactors");
         QTest::addColumn<QByteArray>("factor");
         QTest::addColumn<QByteArray>("screensAfter");  // empty: no longer set
         QTest::addColumn<QByteArray>("fontDpi");
         const QByteArray none;
-        QTest::newRow("zoom 3 over 1.5") << 3 << QByteArray("1.5") << QByteArray("2") << QByteArray("3") << none
+        QTest::newRow("zoom 3 over 1.5") << 3.0 << QByteArray("1.5") << QByteArray("2") << QByteArray("3") << none
                                          << QByteArray("96");
-        QTest::newRow("zoom 1 over 2") << 1 << QByteArray("2") << none << QByteArray("1") << none << QByteArray("96");
-        QTest::newRow("desktop's 1.5 rounds to 2") << 0 << QByteArray("1.5") << none << QByteArray("2") << none << none;
-        QTest::newRow("desktop's 0.4 is at least 1") << 0 << QByteArray("0.4") << none << QByteArray("1") << none << none;
-        QTest::newRow("a word is left to Qt") << 0 << QByteArray("grand") << none << QByteArray("grand") << none << none;
-        QTest::newRow("no desktop factor") << 0 << none << none << none << none << none;
+        QTest::newRow("zoom 2.5 over 2") << 2.5 << QByteArray("2") << none << QByteArray("2.5") << none
+                                         << QByteArray("96");
+        QTest::newRow("zoom 1 over 2") << 1.0 << QByteArray("2") << none << QByteArray("1") << none << QByteArray("96");
+        QTest::newRow("desktop's 1.5 rounds to 2") << 0.0 << QByteArray("1.5") << none << QByteArray("2") << none << none;
+        QTest::newRow("desktop's 0.4 is at least 1") << 0.0 << QByteArray("0.4") << none << QByteArray("1") << none << none;
+        QTest::newRow("a word is left to Qt") << 0.0 << QByteArray("grand") << none << QByteArray("grand") << none << none;
+        QTest::newRow("no desktop factor") << 0.0 << none << none << none << none << none;
         QTest::newRow("screens' factors made whole")
-            << 0 << none << QByteArray("HDMI-1=1.5;DP-1=1;2.6") << none << QByteArray("HDMI-1=2;DP-1=1;3") << none;
+            << 0.0 << none << QByteArray("HDMI-1=1.5;DP-1=1;2.6") << none << QByteArray("HDMI-1=2;DP-1=1;3") << none;
     }
 
     void scaleSettled()
     {
-        QFETCH(int, zoom);
+        QFETCH(double, zoom);
         QFETCH(QByteArray, desktopFactor);
         QFETCH(QByteArray, screenFactors);
         QFETCH(QByteArray, factor);

@@ -56,7 +56,7 @@ command_line() {
 
   # Each refused before any window: there is no display to open one on.
   local bad
-  for bad in "--zoom 0" "--zoom 5" "--zoom 2.5" "--zoom x" "--zoom" "--agrandir" "-v=1" "image.bmp"; do
+  for bad in "--zoom 0" "--zoom 5" "--zoom 2.25" "--zoom x" "--zoom" "--agrandir" "-v=1" "image.bmp"; do
     # shellcheck disable=SC2086 # each case is a few words
     run_headless $bad
     [ "$code" -eq 2 ] || fail "$bad: exit code $code, not 2"
@@ -101,12 +101,20 @@ move_to() {
   sleep 0.3
 }
 
+# Window-relative, in points, at any zoom, a half one too.
+move_near() {
+  local window=$1 zoom=$2 x=$3 y=$4 at
+  read -r -a at < <(awk -v x="$x" -v y="$y" -v z="$zoom" 'BEGIN { print int(x * z), int(y * z) }')
+  xdotool mousemove --window "$window" "${at[0]}" "${at[1]}"
+  sleep 0.3
+}
+
 click_button() {
   local window=$1 zoom=$2 left=$3
-  move_to "$window" "$zoom" $((left + 20)) 34
+  move_near "$window" "$zoom" $((left + 20)) 34
   xdotool click 1
   # Away from the toolbar, so that no hint covers the drawing.
-  move_to "$window" "$zoom" 600 440
+  move_near "$window" "$zoom" 600 440
   sleep 1
 }
 
@@ -150,6 +158,21 @@ check_blocks() {
   local differ
   differ=$(compare -metric AE "$work/blocks.png" "$work/drawn.png" null: 2>&1 || true)
   [ "$differ" = "0" ] || fail "$what at 2x: $differ pixels are not the 1x pixels as 2 x 2 blocks"
+}
+
+# At 1.5 the drawing area (720 x 578 device pixels) is the 1x one enlarged
+# by nearest neighbour, picture pixel x covering the device pixels from
+# floor(1.5 x): device pixel d shows pixel floor((2 d + 1) / 3), that is the
+# 1x picture enlarged three times, less its first row and column, taken one
+# pixel in two.
+check_half_blocks() {
+  local single=$1 half=$2 what=$3
+  convert "$single" -crop 480x385+0+68 +repage -sample 300% -gravity northwest -crop 1439x1154+1+1 +repage \
+    -sample 720x577! "$work/blocks.png"
+  convert "$half" -crop 720x577+0+102 +repage "$work/drawn.png"
+  local differ
+  differ=$(compare -metric AE "$work/blocks.png" "$work/drawn.png" null: 2>&1 || true)
+  [ "$differ" = "0" ] || fail "$what at 1.5: $differ pixels are not the 1x pixels enlarged by nearest neighbour"
 }
 
 # Over the red disc the four-arrow cursor, drawn for the zoom, its hot spot
@@ -206,6 +229,18 @@ under_x() {
   check_blocks "$work/single-discs.png" "$work/double-discs.png" "the discs"
   check_blocks "$work/single-beach.png" "$work/double-beach.png" "the beach"
   check_blocks "$work/single-paint.png" "$work/double-paint.png" "the picture to paint"
+  stop_program
+
+  window=$(start_program 948x680 --zoom 1.5) || { fail "no 948 x 680 main window at --zoom 1.5"; return; }
+  sleep 0.5
+  window_shot "$window" half-discs
+  click_button "$window" 1.5 76
+  window_shot "$window" half-beach
+  click_button "$window" 1.5 298
+  window_shot "$window" half-paint
+  check_half_blocks "$work/single-discs.png" "$work/half-discs.png" "the discs"
+  check_half_blocks "$work/single-beach.png" "$work/half-beach.png" "the beach"
+  check_half_blocks "$work/single-paint.png" "$work/half-paint.png" "the picture to paint"
   stop_program
 
   # 1280 x 1024 with no window manager holds the window twice, not three times.
