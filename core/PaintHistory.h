@@ -12,13 +12,15 @@ namespace prismela {
 // keeps the pixels it changed; a load also keeps the rest of the screen's
 // state on either side (State: what is not in the pixels; a State with a
 // bytes() member tells the heap memory it holds). A fill taken back leaves
-// alone the pixels that show another colour since; a loaded picture taken
-// back gives the earlier one back.
+// alone the pixels that show another colour since. A load taken back puts
+// back the pixels it changed, whatever they show now; kept as a copy, it
+// puts back the whole picture before it.
 //
 // The history holds at most kMaxSteps steps and kMaxBytes bytes, both ways
-// together; beyond either the oldest steps are forgotten first. An ordinary
-// fill of the clown weighs a few kilobytes, so the steps run out long before
-// the bytes; only pages of noise come near the bytes.
+// together; beyond either the oldest steps are forgotten first. A fill of the
+// clown weighs about a kilobyte and a load of a page of noise about 140, so
+// the steps run out first; only steps that change every other pixel of the
+// picture reach the bytes.
 template <class State>
 class PaintHistory {
 public:
