@@ -15,6 +15,7 @@
 namespace prismela {
 
 class BitmapFile;
+class PictureFile;
 class TMemo;
 
 // Screen 6: mixing paint in twelve pots and flooding the regions of a line drawing.
@@ -85,7 +86,7 @@ private:
     void construitImage(const BitmapFile& dessin);
     // Puts a drawing in place of the current one as a step that can be taken back.
     void chargeDessin(const QString& chemin, const std::function<void()>& construction);
-    void chargePng(const QString& chemin);
+    void chargePng(const PictureFile& fichier);
     void ajouteRaccourcis(QWidget* page);
     EtatDuDessin etat() const { return {FichierImage, PotCourant}; }
     void retrouve(const EtatDuDessin& e);

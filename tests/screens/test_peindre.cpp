@@ -656,7 +656,8 @@ private slots:
         QTest::newRow("/dev/null at a build") << Special::DevNull << false << "c'est un périphérique" << true;
         QTest::newRow("unix socket chosen") << Special::Socket << true << "c'est une socket" << false;
         QTest::newRow("folder at a build") << Special::Folder << false << "c'est un dossier" << true;
-        QTest::newRow("sparse 64 MiB + 1 chosen") << Special::Oversized << true << "est trop volumineux" << true;
+        // Read whole before any test: refused before its name is kept.
+        QTest::newRow("sparse 64 MiB + 1 chosen") << Special::Oversized << true << "est trop volumineux" << false;
         QTest::newRow("sparse 64 MiB + 1 at a build") << Special::Oversized << false << "est trop volumineux" << true;
     }
     void specialFilesAreRefusedUnopened()
