@@ -2,6 +2,7 @@
 #include "FakeServices.h"
 #include "Messages.h"
 #include "PaintedRegion.h"
+#include "PngWriter.h"
 #include "Resources.h"
 #include "TNuancierScreen.h"
 #include "TMemo.h"
@@ -208,17 +209,6 @@ Picture thresholdedSquare()
     return p;
 }
 
-std::uint32_t crc32Of(const QByteArray& bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= std::uint8_t(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A PNG whose header declares another size, its checksum made right again.
 QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
 {
@@ -228,7 +218,7 @@ QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
     };
     put32(16, width);
     put32(20, height);
-    put32(29, crc32Of(png.mid(12, 17)));  // over "IHDR" and its 13 bytes
+    put32(29, test::crc32Of(png.mid(12, 17)));  // over "IHDR" and its 13 bytes
     return png;
 }
 
