@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "PaintedRegion.h"
 #include "PngWriter.h"
+#include "TestFiles.h"
 #include "Resources.h"
 #include "TNuancierScreen.h"
 #include "TMemo.h"
@@ -243,14 +244,7 @@ class TestPeindre : public QObject {
     std::unique_ptr<TNuancierScreen> chart;
     std::unique_ptr<TPeindreScreen> screen;
 
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return test::writeFile(dir.filePath(name), bytes); }
 
     const Picture& picture() { return screen->image()->picture(); }
     TColor pixel(int x, int y) { return picture().pixel(x, y); }

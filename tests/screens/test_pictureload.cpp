@@ -7,7 +7,7 @@
 #include "FakeServices.h"
 #include "Messages.h"
 #include "PngWriter.h"
-#include "TNuancierScreen.h"
+#include "TestFiles.h"
 #include "TPeindreScreen.h"
 
 #include <QDir>
@@ -202,19 +202,11 @@ class TestPictureLoad : public QObject {
     FakeServices fakes;
     std::function<QString()> dialogAnswer;
     std::unique_ptr<QWidget> pages;
-    std::unique_ptr<TNuancierScreen> chart;
     std::unique_ptr<TPeindreScreen> screen;
     QString drawingPath;
     Picture expectedScreen;
 
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return test::writeFile(dir.filePath(name), bytes); }
     const Picture& picture() { return screen->image()->picture(); }
 
     // Loads through the button's handler: the error it raises, if any.
@@ -249,18 +241,16 @@ private slots:
         pages = std::make_unique<QWidget>();
         auto* drawingPage = new QWidget(pages.get());
         drawingPage->resize(480, 385);
-        chart = std::make_unique<TNuancierScreen>(new QWidget(pages.get()), new QWidget(pages.get()));
+        // No chart: nothing here imports its colour.
         screen = std::make_unique<TPeindreScreen>(
             drawingPage, new QWidget(pages.get()),
-            ScreenContext{[] { return int(ecPeindre); }, [this] { return chart->couleurChoisie(); }, fakes.services()});
+            ScreenContext{[] { return int(ecPeindre); }, [] { return TColor(clWhite); }, fakes.services()});
         screen->startFrom(drawingPath);
-        screen->SBPeindreClick();
     }
 
     void cleanup()
     {
         screen.reset();
-        chart.reset();
         pages.reset();
     }
 
