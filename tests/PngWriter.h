@@ -46,8 +46,8 @@ struct PngLayout {
     PngColourType colourType = Grey;
     int depth = 8;
     bool interlaced = false;
-    QByteArray palette;       // PLTE's data, for a palette
-    QByteArray transparency;  // tRNS's data, or nothing
+    QByteArray palette = {};       // PLTE's data, for a palette
+    QByteArray transparency = {};  // tRNS's data, or nothing
 };
 
 // The samples of pixel (x, y), as many as the colour type has channels.

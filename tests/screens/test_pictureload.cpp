@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -136,17 +138,25 @@ Picture expectedPage()
     return p;
 }
 
+// How a test page is written: the PNG's layout, and whether it names a
+// transparent colour (tRNS for grey and colour; a palette always has one).
+struct PageKind {
+    PngColourType colourType = Grey;
+    int depth = 8;
+    bool interlaced = false;
+    bool transparentColour = false;
+};
+
 // The page in one PNG layout. A layout with an alpha channel clears the
 // block with transparent black; one with a transparent colour uses a dark
 // one, which would be ink were it not transparent; one without either
 // draws the block as paper.
-QByteArray pageAsPng(PngLayout layout)
+QByteArray pageAsPng(const PageKind& kind)
 {
-    layout.width = kPageWidth;
-    layout.height = kPageHeight;
+    PngLayout layout{kPageWidth, kPageHeight, kind.colourType, kind.depth, kind.interlaced};
     const int top = (1 << layout.depth) - 1;
     const int key = top / 5;  // dark: below half
-    const bool keyed = !layout.transparency.isEmpty();
+    const bool keyed = kind.transparentColour;
     if (keyed && layout.colourType == Grey)
         layout.transparency = bigEndian(std::uint32_t(key), 2);
     if (keyed && layout.colourType == Rgb)
@@ -193,7 +203,7 @@ Picture loadedInAFreshProcess(const QString& file, QString* told)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(prismela::test::PngLayout)
+Q_DECLARE_METATYPE(PageKind)
 
 class TestPictureLoad : public QObject {
     Q_OBJECT
@@ -331,34 +341,33 @@ private slots:
     // one-bit bitmap is, in every run of the program.
     void everyLayoutLoadsAlike_data()
     {
-        QTest::addColumn<PngLayout>("layout");
-        const QByteArray keyed("key");  // pageAsPng writes the transparent colour
-        QTest::newRow("grey 1 bit") << PngLayout{0, 0, Grey, 1};
-        QTest::newRow("grey 2 bits") << PngLayout{0, 0, Grey, 2};
-        QTest::newRow("grey 4 bits") << PngLayout{0, 0, Grey, 4};
-        QTest::newRow("grey 8 bits") << PngLayout{0, 0, Grey, 8};
-        QTest::newRow("grey 16 bits") << PngLayout{0, 0, Grey, 16};
-        QTest::newRow("grey 8 bits, transparent grey") << PngLayout{0, 0, Grey, 8, false, {}, keyed};
-        QTest::newRow("grey 16 bits, transparent grey") << PngLayout{0, 0, Grey, 16, false, {}, keyed};
-        QTest::newRow("grey and alpha 8 bits") << PngLayout{0, 0, GreyAlpha, 8};
-        QTest::newRow("grey and alpha 16 bits") << PngLayout{0, 0, GreyAlpha, 16};
-        QTest::newRow("palette 2 bits, transparent entry") << PngLayout{0, 0, Palette, 2};
-        QTest::newRow("palette 8 bits, transparent entry") << PngLayout{0, 0, Palette, 8};
-        QTest::newRow("RGB 8 bits") << PngLayout{0, 0, Rgb, 8};
-        QTest::newRow("RGB 8 bits, transparent colour") << PngLayout{0, 0, Rgb, 8, false, {}, keyed};
-        QTest::newRow("RGB 16 bits") << PngLayout{0, 0, Rgb, 16};
-        QTest::newRow("RGB 16 bits, transparent colour") << PngLayout{0, 0, Rgb, 16, false, {}, keyed};
-        QTest::newRow("RGBA 8 bits") << PngLayout{0, 0, Rgba, 8};
-        QTest::newRow("RGBA 16 bits") << PngLayout{0, 0, Rgba, 16};
-        QTest::newRow("Adam7 grey 8 bits") << PngLayout{0, 0, Grey, 8, true};
-        QTest::newRow("Adam7 palette 2 bits") << PngLayout{0, 0, Palette, 2, true};
-        QTest::newRow("Adam7 RGB 16 bits, transparent colour") << PngLayout{0, 0, Rgb, 16, true, {}, keyed};
-        QTest::newRow("Adam7 RGBA 16 bits") << PngLayout{0, 0, Rgba, 16, true};
+        QTest::addColumn<PageKind>("kind");
+        QTest::newRow("grey 1 bit") << PageKind{Grey, 1};
+        QTest::newRow("grey 2 bits") << PageKind{Grey, 2};
+        QTest::newRow("grey 4 bits") << PageKind{Grey, 4};
+        QTest::newRow("grey 8 bits") << PageKind{Grey, 8};
+        QTest::newRow("grey 16 bits") << PageKind{Grey, 16};
+        QTest::newRow("grey 8 bits, transparent grey") << PageKind{Grey, 8, false, true};
+        QTest::newRow("grey 16 bits, transparent grey") << PageKind{Grey, 16, false, true};
+        QTest::newRow("grey and alpha 8 bits") << PageKind{GreyAlpha, 8};
+        QTest::newRow("grey and alpha 16 bits") << PageKind{GreyAlpha, 16};
+        QTest::newRow("palette 2 bits, transparent entry") << PageKind{Palette, 2};
+        QTest::newRow("palette 8 bits, transparent entry") << PageKind{Palette, 8};
+        QTest::newRow("RGB 8 bits") << PageKind{Rgb, 8};
+        QTest::newRow("RGB 8 bits, transparent colour") << PageKind{Rgb, 8, false, true};
+        QTest::newRow("RGB 16 bits") << PageKind{Rgb, 16};
+        QTest::newRow("RGB 16 bits, transparent colour") << PageKind{Rgb, 16, false, true};
+        QTest::newRow("RGBA 8 bits") << PageKind{Rgba, 8};
+        QTest::newRow("RGBA 16 bits") << PageKind{Rgba, 16};
+        QTest::newRow("Adam7 grey 8 bits") << PageKind{Grey, 8, true};
+        QTest::newRow("Adam7 palette 2 bits") << PageKind{Palette, 2, true};
+        QTest::newRow("Adam7 RGB 16 bits, transparent colour") << PageKind{Rgb, 16, true, true};
+        QTest::newRow("Adam7 RGBA 16 bits") << PageKind{Rgba, 16, true};
     }
     void everyLayoutLoadsAlike()
     {
-        QFETCH(PngLayout, layout);
-        const QString page = write(QStringLiteral("page.png"), pageAsPng(layout));
+        QFETCH(PageKind, kind);
+        const QString page = write(QStringLiteral("page.png"), pageAsPng(kind));
         for (int run = 1; run <= kRepeats; ++run) {
             QString told;
             const Picture shown = loadedInAFreshProcess(page, &told);
@@ -383,11 +392,12 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QRect, outline);
         QFETCH(QRect, fitted);
-        const Picture page = rectangleDrawing(size.width(), size.height(), outline);
-        const QByteArray png = pngFile({size.width(), size.height(), Grey, 1}, [&page](int x, int y) {
-            return std::vector<int>{page.pixel(x, y) == clBlack ? 0 : 1};
-        });
-        const QString path = write(QStringLiteral("grande.png"), png);
+        // Qt's writer: fast enough for a page this large, also under the sanitizers.
+        QImage page(size, QImage::Format_Grayscale8);
+        page.fill(Qt::white);
+        QPainter(&page).drawRect(outline.adjusted(0, 0, -1, -1));
+        const QString path = dir.filePath(QStringLiteral("grande.png"));
+        QVERIFY(page.save(path, "PNG"));
         QCOMPARE(load([&] { return path; }), QString());
         QVERIFY(fakes.messages.texts.isEmpty());
 
