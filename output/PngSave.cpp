@@ -118,7 +118,7 @@ QString enregistrePng(const QImage& image, const QString& path)
         if (S_ISREG(status.st_mode)) {
             if (writeProtected(name, status))
                 return refused(path, QStringLiteral("le fichier est protégé en écriture"));
-            keptMode = status.st_mode & 07777;
+            keptMode = status.st_mode & 0777;  // its permissions, never a set-user-id bit
         } else if (!S_ISLNK(status.st_mode)) {
             return refused(path, QStringLiteral("ce n'est pas un fichier ordinaire"));
         }
