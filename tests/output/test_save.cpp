@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -94,6 +95,9 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older picture");
         old.close();
+        // The file that takes its place keeps its permissions.
+        const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(old.setPermissions(permissions));
 
         output->EnregistrerDessin(surfaces->captureOf(6));
 
@@ -109,6 +113,7 @@ private slots:
         QCOMPARE(back.convertToFormat(QImage::Format_RGB888),
                  paintSurface().copy(0, 0, 480, 365).convertToFormat(QImage::Format_RGB888));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("coloriage.png")});
+        QCOMPARE(QFileInfo(answer).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), permissions);
     }
 
     void cancelWritesNothing()
