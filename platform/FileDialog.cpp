@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "LinkAwareSaveDialog.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -42,10 +44,7 @@ QString QtFileDialog::getOpenFileName(QWidget* parent, const QString& directory,
 
 QString QtFileDialog::getSaveFileName(QWidget* parent, const QString& proposed, const QString& filter)
 {
-    QFileDialog dialog(parent, QString(), proposed, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    LinkAwareSaveDialog dialog(parent, proposed, filter);
     return run(dialog);
 }
 

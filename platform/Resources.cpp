@@ -6,7 +6,6 @@
 #include "ScaledIconEngine.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -20,9 +19,6 @@
 namespace prismela {
 
 namespace {
-
-// Pictures beyond this are refused before their pixels are read.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 QString resourcePath(const QString& name, const QString& suffix)
 {
@@ -192,12 +188,12 @@ QCursor Resources::cursor(const QString& name)
 BitmapFile::BitmapFile(const QString& path)
 {
     const QString shownName = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!openRegularFile(file))
-        throw EPlatformError(QStringLiteral("Ne peut ouvrir le fichier %1").arg(shownName));
-    m_bytes = readCapped(file, kMaxFileBytes);
-    if (file.error() != QFileDevice::NoError)
+    WholeFile file = readRegularFile(path, kMaxBytes);
+    if (file.failure == ReadFailure::Unreadable)
         throw EPlatformError(QStringLiteral("Ne peut lire le fichier %1").arg(shownName));
+    if (file.failure != ReadFailure::None)
+        throw EPlatformError(QStringLiteral("Ne peut ouvrir le fichier %1").arg(shownName));
+    m_bytes = std::move(file.bytes);
     if (const BmpError error = checkBmp(bytesOf(m_bytes)); error != BmpError::None)
         throw incorrectBitmap(shownName, error);
 }

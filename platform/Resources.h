@@ -40,6 +40,9 @@ QCursor cursor(const QString& name);
 // a one-bit drawing weighs an eighth of a byte a pixel there, not four.
 class BitmapFile {
 public:
+    // Files beyond this are refused before their bytes are read.
+    static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
+
     // Raises EPlatformError with a French message naming the file when it
     // cannot be opened or is not a bitmap this program can show.
     explicit BitmapFile(const QString& path);

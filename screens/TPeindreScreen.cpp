@@ -5,15 +5,11 @@
 #include "Handler.h"
 #include "QtSurface.h"
 #include "Messages.h"
-#include "PngDrawing.h"
-#include "RegularFile.h"
+#include "PictureFile.h"
 #include "Resources.h"
 #include "TMemo.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QShortcut>
 
 #include <array>
@@ -28,6 +24,9 @@ constexpr int BasDuCurseurPinceau = 285;
 constexpr int CurseurPinceau = 7;
 
 const QString FiltresOuverture = QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)");
+// A PNG page larger than the default drawing is reduced to its size, which
+// fills the frame.
+constexpr QSize kDrawingRoom{477, 286};
 
 // A named picture drawn straight from its bitmap.
 Colouring::Layer resourceLayer(const QString& name)
@@ -41,22 +40,6 @@ Colouring::Page pageOf(const BitmapFile& dessin)
 {
     return {[dessin](Canvas& canvas, int x, int y) { dessin.drawOn(canvas, x, y); },
             resourceLayer(QStringLiteral("pots")), resourceLayer(QStringLiteral("doigt"))};
-}
-
-// Bytes 28 and 29 of a bitmap file hold its bits per pixel: they add up to
-// 1 for a black-and-white picture.
-bool estMonochrome(const QString& path)
-{
-    const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!openRegularFile(file)) {
-        throw EPlatformError(QFileInfo::exists(path) ? QStringLiteral("Accès au fichier refusé : %1").arg(shown)
-                                                     : QStringLiteral("Fichier introuvable : %1").arg(shown));
-    }
-    unsigned char bpp[2] = {};
-    if (!file.seek(28) || file.read(reinterpret_cast<char*>(bpp), 2) != 2)
-        throw EPlatformError(QStringLiteral("Lecture au delà de la fin de fichier : %1").arg(shown));
-    return bpp[0] + bpp[1] == 1;
 }
 
 }  // namespace
@@ -255,26 +238,27 @@ void TPeindreScreen::BtnChargerClick()
         ImageAPeindre->window(), QCoreApplication::applicationDirPath(), FiltresOuverture);
     if (chemin.isEmpty())
         return;
-    if (hasPngSignature(chemin)) {
-        chargePng(chemin);
+    // Read once: the test, the checks and the drawing see the same bytes.
+    const PictureFile fichier(chemin);
+    if (fichier.isPng()) {
+        chargePng(fichier);
         return;
     }
-    if (!estMonochrome(chemin)) {
+    if (!fichier.isMonochromeBitmap()) {
         m_context.services.messages.show(QStringLiteral("Image NB s'il vous plait..."));
         return;
     }
-    chargeDessin(chemin, [&chemin] { return BitmapFile(chemin); });
+    chargeDessin(chemin, [&fichier] { return fichier.bitmap(); });
 }
 
-void TPeindreScreen::chargePng(const QString& chemin)
+void TPeindreScreen::chargePng(const PictureFile& fichier)
 {
-    const std::optional<QByteArray> bitmap = pngAsMonochromeBitmap(chemin);
-    if (!bitmap) {
+    const std::optional<BitmapFile> dessin = fichier.pngPage(kDrawingRoom);
+    if (!dessin) {
         m_context.services.messages.show(QStringLiteral("Image NB s'il vous plait..."));
         return;
     }
-    const BitmapFile dessin = BitmapFile::fromBytes(*bitmap, chemin);
-    chargeDessin(chemin, [&dessin] { return dessin; });
+    chargeDessin(fichier.path(), [&dessin] { return *dessin; });
 }
 
 void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<BitmapFile()>& read)

@@ -16,6 +16,7 @@
 namespace prismela {
 
 class BitmapFile;
+class PictureFile;
 class TMemo;
 
 // Screen 6: mixing paint in twelve pots and flooding the regions of a line
@@ -84,7 +85,7 @@ private:
     // Puts the drawing that `read` gives in place of the current one, as a
     // step that can be taken back.
     void chargeDessin(const QString& chemin, const std::function<BitmapFile()>& read);
-    void chargePng(const QString& chemin);
+    void chargePng(const PictureFile& fichier);
     void ajouteRaccourcis(QWidget* page);
     // After an undo or a redo: the path and the sliders of the side it brought.
     void showStep(const std::optional<RecordedChange>& step);

@@ -72,4 +72,9 @@ std::string PaintScreenProbe::load(std::span<const std::uint8_t> bytes, const QS
     return frameAndPotsFault(after);
 }
 
+const Picture& PaintScreenProbe::picture() const
+{
+    return m_screen->image()->picture();
+}
+
 }  // namespace prismela

@@ -1,5 +1,6 @@
 #pragma once
 #include "FakeServices.h"
+#include "Picture.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ public:
     // empty string when the picture was either taken whole or refused with
     // the drawing and the current pot left as they were.
     std::string load(std::span<const std::uint8_t> bytes, const QString& fileName = QStringLiteral("dessin.bmp"));
+    // The screen's picture as the last load left it.
+    const Picture& picture() const;
 
 private:
     test::FakeServices& m_fakes;

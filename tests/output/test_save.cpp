@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +95,9 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older picture");
         old.close();
+        // The file that takes its place keeps its permissions.
+        const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(old.setPermissions(permissions));
 
         output->EnregistrerDessin(surfaces->captureOf(6));
 
@@ -108,6 +113,7 @@ private slots:
         QCOMPARE(back.convertToFormat(QImage::Format_RGB888),
                  paintSurface().copy(0, 0, 480, 365).convertToFormat(QImage::Format_RGB888));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("coloriage.png")});
+        QCOMPARE(QFileInfo(answer).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), permissions);
     }
 
     void cancelWritesNothing()
@@ -141,13 +147,22 @@ private slots:
         // No file can be made in /proc, even by root.
         QTest::newRow("a folder that refuses") << "/proc/coloriage.png" << 0 << "n'accepte pas d'y écrire";
         QTest::newRow("full disk") << dir.filePath(QStringLiteral("plein.png")) << 16 << "disque plein";
+        // Even for the administrator, who could write it: its owner protected it.
+        const QString protectedFile = dir.filePath(QStringLiteral("protege.png"));
+        QFile older(protectedFile);
+        older.open(QIODevice::WriteOnly);
+        older.write("the teacher's page");
+        older.close();
+        older.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QTest::newRow("a write-protected file") << protectedFile << 0 << "le fichier est protégé en écriture";
     }
     void failuresAreTold()
     {
         QFETCH(QString, path);
         QFETCH(int, capBytes);
         QFETCH(QString, reason);
-        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList filesBefore = everythingIn(dir.path());
+        const QByteArray contentBefore = contentOf(path);
         const QImage before = paintSurface();
         answer = path;
         {
@@ -159,8 +174,74 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(reason), qPrintable(messages.first()));
         QVERIFY2(messages.first().contains(path), qPrintable(messages.first()));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+        QCOMPARE(everythingIn(dir.path()), filesBefore);
+        QCOMPARE(contentOf(path), contentBefore);
         QCOMPARE(paintSurface(), before);
+    }
+
+    // A link under the chosen name is replaced by the saved file, whatever
+    // it points to: nothing is written, made or changed outside the folder.
+    void linksAreReplacedNeverFollowed_data()
+    {
+        QTest::addColumn<QString>("target");  // relative to the other folder, or to this one with "./"
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<bool>("targetProtected");
+        QTest::newRow("link to a file of the folder") << "./autre.png" << true << false;
+        QTest::newRow("link to a file outside the folder") << "dehors.png" << true << false;
+        QTest::newRow("link to a write-protected file outside") << "protege.png" << true << true;
+        QTest::newRow("dangling link") << "nulle-part.png" << false << false;
+    }
+    void linksAreReplacedNeverFollowed()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, targetExists);
+        QFETCH(bool, targetProtected);
+        QTemporaryDir outside;
+        const QString targetPath = target.startsWith(QStringLiteral("./")) ? dir.filePath(target.mid(2))
+                                                                          : outside.filePath(target);
+        if (targetExists) {
+            QFile file(targetPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the file the link points to");
+            file.close();
+            if (targetProtected)
+                QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+        }
+        answer = dir.filePath(QStringLiteral("lien.png"));
+        QVERIFY(QFile::link(targetPath, answer));
+        const auto removeMade = qScopeGuard([&] {
+            QFile::remove(answer);
+            QFile::remove(targetPath);
+        });
+        const QStringList outsideBefore = everythingIn(outside.path());
+        const QStringList folderBefore = everythingIn(dir.path());
+        const QByteArray targetBefore = contentOf(targetPath);
+
+        output->EnregistrerDessin(surfaces->captureOf(6));
+
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        const QFileInfo saved(answer);
+        QVERIFY(!saved.isSymbolicLink());
+        QVERIFY(saved.isFile());
+        QCOMPARE(QImage(answer).size(), QSize(480, 365));
+        QCOMPARE(QFile::exists(targetPath), targetExists);
+        QCOMPARE(contentOf(targetPath), targetBefore);
+        QCOMPARE(everythingIn(outside.path()), outsideBefore);
+        // No temporary file left beside it.
+        QCOMPARE(everythingIn(dir.path()), folderBefore);
+    }
+
+private:
+    // Hidden entries included: a temporary file left behind would be one.
+    static QStringList everythingIn(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 

@@ -3,6 +3,8 @@
 #include "Messages.h"
 #include "PaintPage.h"
 #include "PaintedRegion.h"
+#include "PngWriter.h"
+#include "TestFiles.h"
 #include "Resources.h"
 #include "TNuancierScreen.h"
 #include "TMemo.h"
@@ -200,17 +202,6 @@ Picture thresholdedSquare()
     return p;
 }
 
-std::uint32_t crc32Of(const QByteArray& bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= std::uint8_t(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A PNG whose header declares another size, its checksum made right again.
 QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
 {
@@ -220,7 +211,7 @@ QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
     };
     put32(16, width);
     put32(20, height);
-    put32(29, crc32Of(png.mid(12, 17)));  // over "IHDR" and its 13 bytes
+    put32(29, test::crc32Of(png.mid(12, 17)));  // over "IHDR" and its 13 bytes
     return png;
 }
 
@@ -245,14 +236,7 @@ class TestPeindre : public QObject {
     std::unique_ptr<TNuancierScreen> chart;
     std::unique_ptr<TPeindreScreen> screen;
 
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return test::writeFile(dir.filePath(name), bytes); }
 
     const Picture& picture() { return screen->image()->picture(); }
     TColor pixel(int x, int y) { return picture().pixel(x, y); }
@@ -585,7 +569,8 @@ private slots:
         QTest::newRow("/dev/null at a build") << Special::DevNull << false << "c'est un périphérique" << true;
         QTest::newRow("unix socket chosen") << Special::Socket << true << "c'est une socket" << false;
         QTest::newRow("folder at a build") << Special::Folder << false << "c'est un dossier" << true;
-        QTest::newRow("sparse 64 MiB + 1 chosen") << Special::Oversized << true << "est trop volumineux" << true;
+        // Read whole before any test: refused before its name is kept.
+        QTest::newRow("sparse 64 MiB + 1 chosen") << Special::Oversized << true << "est trop volumineux" << false;
         QTest::newRow("sparse 64 MiB + 1 at a build") << Special::Oversized << false << "est trop volumineux" << true;
     }
     void specialFilesAreRefusedUnopened()
