@@ -2,6 +2,7 @@
 
 #include "Legibility.h"
 #include "QtSurface.h"
+#include "ValueDisplayChoice.h"
 
 #include <QAccessible>
 
@@ -11,7 +12,10 @@
 
 namespace prismela {
 
-TGauge::TGauge(QWidget* parent) : QWidget(parent) {}
+TGauge::TGauge(QWidget* parent) : QWidget(parent)
+{
+    connect(&ValueDisplayChoice::instance(), &ValueDisplayChoice::changed, this, [this] { update(); });
+}
 
 void TGauge::SetProgress(int value)
 {
@@ -34,7 +38,10 @@ void TGauge::SetForeColor(TColor c)
 
 QString TGauge::text() const
 {
-    return QString::number(100 * m_value / m_max) + QLatin1Char('%');
+    const ValueDisplay display = shownValues();
+    if (display == ValueDisplay::Percent)
+        return QString::number(100 * m_value / m_max) + QLatin1Char('%');
+    return QString::fromStdString(amountText(display, m_value));
 }
 
 void TGauge::paintEvent(QPaintEvent*)

@@ -6,7 +6,8 @@
 namespace prismela {
 
 // A horizontal bar gauge on white, its value written in the middle as
-// floor(100 x value / max) followed by "%".
+// floor(100 x value / max) followed by "%", or as the value itself in
+// decimal or hexadecimal when that display is chosen.
 class TGauge : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "TDiscScreen.h"
 
 #include "ColourRules.h"
+#include "PixelTag.h"
 #include "SidePage.h"
 
 #include <QVBoxLayout>
@@ -48,6 +49,49 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     Sliders.onChange = [this](QScrollBar* sender) { SBRChange(sender); };
 
     Sliders.chainTabOrder(nullptr, {Memo1, Sliders.coupling(), UnSB});
+    giveAccessibleParts(MPAddSous, [this] { return namedMixes(); });
+    new PixelTag(
+        MPAddSous, [this] { return MPAddSous->surfaceImage(); },
+        [this] { return m_context.ecranCourant && m_context.ecranCourant() == ecSoustractif; });
+}
+
+void TDiscScreen::startAgain()
+{
+    Sliders.startAgain();
+    MiseEnPlaceDisques();
+}
+
+std::vector<AccessiblePart> TDiscScreen::namedMixes() const
+{
+    struct Overlap {
+        const char* discs;
+        std::array<bool, 3> channels;
+    };
+    static constexpr Overlap kOverlaps[] = {
+        {"Les trois disques", {true, true, true}},
+        {"Rouge et vert", {true, true, false}},
+        {"Rouge et bleu", {true, false, true}},
+        {"Vert et bleu", {false, true, true}},
+    };
+    const std::array<Point, 3> centres = {m_etat.CentreRouge, m_etat.CentreVert, m_etat.CentreBleu};
+    const std::array<int, 3> drawn = {m_etat.AnciennePosR, m_etat.AnciennePosV, m_etat.AnciennePosB};
+    const int r = m_etat.Rayon;
+    std::vector<AccessiblePart> mixes;
+    for (const Overlap& overlap : kOverlaps) {
+        // Discs drawn in XOR: each channel's light crosses the background's.
+        TColor mix = MPAddSous->Color();
+        QRect where(QPoint(-1000000, -1000000), QPoint(1000000, 1000000));
+        for (int ch = 0; ch < 3; ++ch) {
+            if (!overlap.channels[std::size_t(ch)])
+                continue;
+            mix ^= inChannel(ch, drawn[std::size_t(ch)]);
+            const Point c = centres[std::size_t(ch)];
+            where &= QRect(c.x - r, c.y - r, 2 * r, 2 * r);
+        }
+        if (!where.isEmpty())
+            mixes.push_back({QString::fromUtf8(overlap.discs) + QStringLiteral(" : ") + colourName(mix), where});
+    }
+    return mixes;
 }
 
 void TDiscScreen::setBackground(TColor colour)
@@ -212,6 +256,12 @@ void TDiscScreen::SBRChange(QScrollBar* sender)
     brush.setColor(inChannel(channel, position));
     drawDiscAtCentreCourant();
     MPAddSous->flush();
+}
+
+void DiscSynthesis::reset()
+{
+    m_discs.startAgain();
+    enter();
 }
 
 void DiscSynthesis::enter()

@@ -5,10 +5,12 @@
 #include "Handler.h"
 #include "QtSurface.h"
 #include "Messages.h"
+#include "PixelTag.h"
 #include "PngDrawing.h"
 #include "RegularFile.h"
 #include "Resources.h"
 #include "TMemo.h"
+#include "ValueDisplayChoice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,6 +84,8 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     // Clicked, the picture takes the focus from a memo: Ctrl+Z then undoes the fill.
     ImageAPeindre->setFocusPolicy(Qt::ClickFocus);
     ajouteRaccourcis(drawingPage);
+    new PixelTag(
+        ImageAPeindre, [this] { return imageOf(ImageAPeindre->picture()); }, [this] { return SystemeIndex() == 1; });
 
     Memo2 = new TMemo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -135,6 +139,7 @@ void TPeindreScreen::ajouteRaccourcis(QWidget* page)
     ajoute(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Annuler(); });
     ajoute(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Refaire(); });
     ajoute(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Refaire(); });
+    ajoute(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { BtnChargerClick(); });
     ajoute(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
         if (OnEnregistrer)
             OnEnregistrer();
@@ -171,7 +176,10 @@ std::vector<AccessiblePart> TPeindreScreen::potsNommes()
     Canvas& canvas = ImageAPeindre->canvas();
     for (int pot = 1; pot <= NbPots; ++pot) {
         const Point graine = GraineDuPot(pot);
-        pots.push_back({QStringLiteral("Pot %1 : %2").arg(pot).arg(colourName(canvas.Pixel(graine.x, graine.y))),
+        const TColor paint = canvas.Pixel(graine.x, graine.y);
+        pots.push_back({QStringLiteral("Pot %1 : %2, %3")
+                            .arg(pot)
+                            .arg(colourName(paint), QString::fromStdString(pixelValuesText(shownValues(), paint, false))),
                         QRect(35 * pot - 4, 287, 29, 78)});
     }
     return pots;
@@ -305,8 +313,12 @@ void TPeindreScreen::BtnChargerClick()
 {
     const QString chemin = m_context.services.files.getOpenFileName(
         ImageAPeindre->window(), QCoreApplication::applicationDirPath(), FiltresOuverture);
-    if (chemin.isEmpty())
-        return;
+    if (!chemin.isEmpty())
+        loadPicture(chemin);
+}
+
+void TPeindreScreen::loadPicture(const QString& chemin)
+{
     if (hasPngSignature(chemin)) {
         chargePng(chemin);
         return;

@@ -26,6 +26,8 @@ public:
 
     static constexpr ScreenPages kPages{u"Ecran6", u"Ecran6"};
     void enter() override { SBPeindreClick(); }
+    // The current picture loaded again with the default pots, one step to undo.
+    void reset() override { loadPicture(FichierImage); }
     // Printing leaves out the silver band below the pots, its 20 rows; the
     // clipboard takes the whole picture.
     Capture capture() override;
@@ -86,6 +88,8 @@ private:
     // Puts a drawing in place of the current one as a step that can be taken back.
     void chargeDessin(const QString& chemin, const std::function<void()>& construction);
     void chargePng(const QString& chemin);
+    // The picture of a file in place of the current one, once checked.
+    void loadPicture(const QString& chemin);
     void ajouteRaccourcis(QWidget* page);
     EtatDuDessin etat() const { return {FichierImage, PotCourant}; }
     void retrouve(const EtatDuDessin& e);

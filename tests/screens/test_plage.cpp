@@ -1,6 +1,7 @@
 // The two beach screens, checked on their panels' pixels: the colours that
 // the sliders give each area, what a move leaves alone, the coupling, and a
 // live drawing that always matches a full repaint.
+#include "FakeServices.h"
 #include "TPlageAddScreen.h"
 #include "TPlageSousScreen.h"
 
@@ -42,9 +43,9 @@ public:
     explicit BeachUnderTest(bool subtractive) : m_subtractive(subtractive)
     {
         if (subtractive)
-            m_screen = std::make_unique<TPlageSousScreen>(&m_drawing, &m_side, m_text);
+            m_screen = std::make_unique<TPlageSousScreen>(&m_drawing, &m_side, context(), m_text);
         else
-            m_screen = std::make_unique<TPlageAddScreen>(&m_drawing, &m_side, m_text);
+            m_screen = std::make_unique<TPlageAddScreen>(&m_drawing, &m_side, context(), m_text);
         m_panel = m_screen->panel();
         m_sliders = &m_screen->sliders();
         m_panel->resize(480, 385);
@@ -71,8 +72,14 @@ public:
     }
     const std::vector<Sample>& samples() const { return m_subtractive ? kSouSamples : kAddSamples; }
 
+    test::FakeServices& fakes() { return m_fakes; }
+    BeachScreen& screen() { return *m_screen; }
+
 private:
+    ScreenContext context() { return {{}, {}, m_fakes.services()}; }
+
     bool m_subtractive;
+    test::FakeServices m_fakes;
     QWidget m_drawing;
     QWidget m_side;
     QString m_text;

@@ -374,18 +374,19 @@ void TestAccess::swatchesAndPotsSayTheirColour()
     QCOMPARE(chosen->text(QAccessible::Name), QStringLiteral("Couleur choisie"));
     QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("blanc"));
     m_form->findChild<TShape*>("SCselected")->SetBrushColor(rgb(255, 28, 28));
-    QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("rouge 255, vert 28, bleu 28"));
+    // Any colour takes the nearest name of the program's table.
+    QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("rouge"));
 
     QAccessibleInterface* picture = voiceOf(m_form->Peindre->image());
     QCOMPARE(picture->childCount(), 12);
-    QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge"));
-    QCOMPARE(picture->child(7)->text(QAccessible::Name), QStringLiteral("Pot 8 : rouge 255, vert 128, bleu 0"));
+    QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge, R 100% V 0% B 0%"));
+    QCOMPARE(picture->child(7)->text(QAccessible::Name), QStringLiteral("Pot 8 : orange, R 100% V 50% B 0%"));
     QCOMPARE(picture->child(11)->parent(), picture);
     QCOMPARE(picture->indexOfChild(picture->child(11)), 11);
     // A pot mixed anew is read with its new paint.
     m_form->SBPeindre->click();
     m_form->Peindre->sliders().slider(1)->setValue(254);
-    QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge 254, vert 254, bleu 1"));
+    QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : jaune, R 100% V 100% B 0%"));
     const QRect pot = picture->child(2)->rect();
     QCOMPARE(picture->childAt(pot.center().x(), pot.center().y()), picture->child(2));
 }
