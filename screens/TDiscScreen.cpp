@@ -59,6 +59,8 @@ void TDiscScreen::startAgain()
 {
     Sliders.startAgain();
     MiseEnPlaceDisques();
+    // Repainted even where entering the screen leaves the background as it is.
+    MPAddSous->Invalidate();
 }
 
 std::vector<AccessiblePart> TDiscScreen::namedMixes() const

@@ -26,8 +26,13 @@ public:
 
     static constexpr ScreenPages kPages{u"Ecran6", u"Ecran6"};
     void enter() override { SBPeindreClick(); }
-    // The current picture loaded again with the default pots, one step to undo.
-    void reset() override { loadPicture(FichierImage); }
+    // The current picture loaded again with the default pots, one step to
+    // undo; the sliders then show the first pot.
+    void reset() override
+    {
+        loadPicture(FichierImage);
+        RGSystemeClick();
+    }
     // Printing leaves out the silver band below the pots, its 20 rows; the
     // clipboard takes the whole picture.
     Capture capture() override;
