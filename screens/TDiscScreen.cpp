@@ -65,33 +65,36 @@ void TDiscScreen::startAgain()
 
 std::vector<AccessiblePart> TDiscScreen::namedMixes() const
 {
-    struct Overlap {
-        const char* discs;
-        std::array<bool, 3> channels;
-    };
-    static constexpr Overlap kOverlaps[] = {
-        {"Les trois disques", {true, true, true}},
-        {"Rouge et vert", {true, true, false}},
-        {"Rouge et bleu", {true, false, true}},
-        {"Vert et bleu", {false, true, true}},
-    };
+    // The three discs, then each pair, by their channels.
+    static constexpr std::array<std::array<bool, 3>, 4> kOverlaps = {{
+        {true, true, true},
+        {true, true, false},
+        {true, false, true},
+        {false, true, true},
+    }};
+    // On white the discs read as inks, and are named so.
+    const TColor background = MPAddSous->Color();
+    const std::array<QString, 3>& names = background == clWhite ? inkNames() : lightNames();
     const std::array<Point, 3> centres = {m_etat.CentreRouge, m_etat.CentreVert, m_etat.CentreBleu};
     const std::array<int, 3> drawn = {m_etat.AnciennePosR, m_etat.AnciennePosV, m_etat.AnciennePosB};
     const int r = m_etat.Rayon;
     std::vector<AccessiblePart> mixes;
-    for (const Overlap& overlap : kOverlaps) {
+    for (const std::array<bool, 3>& overlap : kOverlaps) {
         // Discs drawn in XOR: each channel's light crosses the background's.
-        TColor mix = MPAddSous->Color();
+        TColor mix = background;
         QRect where(QPoint(-1000000, -1000000), QPoint(1000000, 1000000));
+        QStringList discs;
         for (int ch = 0; ch < 3; ++ch) {
-            if (!overlap.channels[std::size_t(ch)])
+            if (!overlap[std::size_t(ch)])
                 continue;
             mix ^= inChannel(ch, drawn[std::size_t(ch)]);
             const Point c = centres[std::size_t(ch)];
             where &= QRect(c.x - r, c.y - r, 2 * r, 2 * r);
+            discs << (discs.isEmpty() ? names[std::size_t(ch)] : names[std::size_t(ch)].toLower());
         }
+        const QString which = discs.size() == 3 ? QStringLiteral("Les trois disques") : discs.join(QStringLiteral(" et "));
         if (!where.isEmpty())
-            mixes.push_back({QString::fromUtf8(overlap.discs) + QStringLiteral(" : ") + colourName(mix), where});
+            mixes.push_back({which + QStringLiteral(" : ") + colourName(mix), where});
     }
     return mixes;
 }

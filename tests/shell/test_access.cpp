@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -90,6 +91,9 @@ private slots:
     void gammaSliderIsATabStopMovedByKeys();
     void gaugesReadTheirPercentage();
     void swatchesAndPotsSayTheirColour();
+    void hintsNameTheColour_data();
+    void hintsNameTheColour();
+    void paintSlidersTellTheirRange();
     void aboutBoxButtonIsNamed();
     void printFormsAreNamed();
 
@@ -389,6 +393,46 @@ void TestAccess::swatchesAndPotsSayTheirColour()
     QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : jaune, R 100% V 100% B 0%"));
     const QRect pot = picture->child(2)->rect();
     QCOMPARE(picture->childAt(pot.center().x(), pot.center().y()), picture->child(2));
+}
+
+void TestAccess::hintsNameTheColour_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("red swatch") << int(ecAdditif) << "SR" << QPoint(5, 5) << "rouge";
+    QTest::newRow("cyan swatch") << int(ecSoustractif) << "SR" << QPoint(5, 5) << "cyan";
+    QTest::newRow("chosen colour") << int(ecNuancier) << "SCselected" << QPoint(20, 20) << "blanc";
+    QTest::newRow("pot 8") << int(ecPeindre) << "ImageAPeindre" << QPoint(290, 320) << "Pot 8 : orange, R 100% V 50% B 0%";
+    // Where the discs overlap as they start.
+    QTest::newRow("red and green discs") << int(ecAdditif) << "MPAddSous" << QPoint(200, 200)
+                                         << "Rouge et vert : jaune";
+    QTest::newRow("magenta and yellow inks") << int(ecSoustractif) << "MPAddSous" << QPoint(300, 250)
+                                             << "Magenta et jaune : rouge";
+}
+
+void TestAccess::hintsNameTheColour()
+{
+    QFETCH(int, code);
+    QFETCH(QString, widget);
+    QFETCH(QPoint, at);
+    QFETCH(QString, hint);
+    screenButton(code)->click();
+    auto* target = m_form->findChild<QWidget*>(widget);
+    QVERIFY(target);
+    QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &help);
+    QCOMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
+}
+
+void TestAccess::paintSlidersTellTheirRange()
+{
+    const TSliderBlock& paint = m_form->Peindre->sliders();
+    for (int ch = 0; ch < 3; ++ch)
+        QCOMPARE(voiceOf(paint.slider(ch))->text(QAccessible::Description), QStringLiteral("Positions de 1 à 254"));
+    QCOMPARE(voiceOf(m_form->Disques->sliders().slider(0))->text(QAccessible::Description), QString());
 }
 
 void TestAccess::aboutBoxButtonIsNamed()
