@@ -1,6 +1,6 @@
 #include "PhotoFile.h"
 
-#include "Bmp.h"
+#include "CappedImage.h"
 #include "Messages.h"
 #include "QtSurface.h"
 #include "RegularFile.h"
@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 
 namespace prismela {
 
@@ -23,11 +22,6 @@ QByteArray formatOf(const QByteArray& head)
     if (head.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
         return "jpeg";
     return {};
-}
-
-EPlatformError incorrectPhoto(const QString& path, const QString& reason)
-{
-    return EPlatformError(QStringLiteral("Photo incorrecte : %1 (%2).").arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace
@@ -45,17 +39,7 @@ std::optional<Picture> readPhoto(const QString& path, TColor paper)
         return std::nullopt;
     QImageReader reader(&file, format);
     reader.setAutoTransform(true);
-    const QSize declared = reader.size();
-    if (!declared.isValid() || declared.isEmpty())
-        throw incorrectPhoto(path, QStringLiteral("le fichier est endommagé"));
-    if (!bmpSizeAllowed(declared.width(), declared.height()))
-        throw incorrectPhoto(path, QStringLiteral("ses dimensions sont trop grandes"));
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw incorrectPhoto(path, QStringLiteral("le fichier est endommagé"));
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(qColorOf(paper));
-    QPainter(&flat).drawImage(0, 0, image);
+    const QImage flat = readCappedImage(reader, path, QStringLiteral("Photo"), qColorOf(paper));
     return pictureOf(flat);
 }
 

@@ -1,15 +1,13 @@
 #include "PngDrawing.h"
 
 #include "Bmp.h"
+#include "CappedImage.h"
 #include "LineDrawing.h"
-#include "Messages.h"
 #include "QtSurface.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 
 #include <array>
 
@@ -19,12 +17,6 @@ namespace {
 
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr qsizetype kSignatureBytes = 8;
-
-EPlatformError incorrectPng(const QString& path, const QString& reason)
-{
-    return EPlatformError(
-        QStringLiteral("Image PNG incorrecte : %1 (%2).").arg(QDir::toNativeSeparators(path), reason));
-}
 
 }  // namespace
 
@@ -39,19 +31,8 @@ bool hasPngSignature(const QString& path)
 std::optional<QByteArray> pngAsMonochromeBitmap(const QString& path)
 {
     QImageReader reader(path, "png");
-    const QSize declared = reader.size();
-    if (!declared.isValid() || declared.isEmpty())
-        throw incorrectPng(path, QStringLiteral("le fichier est endommagé"));
-    if (!bmpSizeAllowed(declared.width(), declared.height()))
-        throw incorrectPng(path, QStringLiteral("ses dimensions sont trop grandes"));
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw incorrectPng(path, QStringLiteral("le fichier est endommagé"));
-
     // Transparency counts as the paper's white.
-    QImage page(image.size(), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter(&page).drawImage(0, 0, image);
+    const QImage page = readCappedImage(reader, path, QStringLiteral("Image PNG"), Qt::white);
     const std::optional<Picture> drawing = lineDrawingOf(pictureOf(page));
     if (!drawing)
         return std::nullopt;
