@@ -88,6 +88,8 @@ private slots:
     void startAgainShowsTheFreshScreen_data();
     void startAgainShowsTheFreshScreen();
     void startAgainOnThePaintScreenIsOneStep();
+    void ctrlOAsksForTheScreensPictures_data();
+    void ctrlOAsksForTheScreensPictures();
 
 private:
     // What the X server shows of the window, once every repaint is through.
@@ -420,6 +422,32 @@ void TestLessonX11::startAgainOnThePaintScreenIsOneStep()
     key(Qt::Key_Z);
     picture->setFocus();
     QCOMPARE(shown(), coloured);
+}
+
+void TestLessonX11::ctrlOAsksForTheScreensPictures_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("lights") << int(ecPlageAdd) << "Photos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)";
+    QTest::newRow("inks") << int(ecPlageSous) << "Photos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)";
+    // What "Chager une image" asks for.
+    QTest::newRow("paint") << int(ecPeindre) << "Images bitmap (*.bmp);;Images (*.bmp *.png)";
+    QTest::newRow("none on the discs") << int(ecAdditif) << "";
+}
+
+void TestLessonX11::ctrlOAsksForTheScreensPictures()
+{
+    QFETCH(int, code);
+    QFETCH(QString, filter);
+    showScreen(code);
+    QString asked;
+    m_fakes.files.openAnswer = [&](const QString&, const QString& offered) {
+        asked = offered;
+        return QString();
+    };
+    key(Qt::Key_O);
+    m_fakes.files.openAnswer = {};
+    QCOMPARE(asked, filter);
 }
 
 int main(int argc, char** argv)
