@@ -6,6 +6,7 @@
 #include "TSlider.h"
 #include "ValueDisplayChoice.h"
 
+#include <QAccessible>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -206,8 +207,14 @@ void TSliderBlock::showPercent(int channel, int percent)
 
 void TSliderBlock::rewriteLabels()
 {
-    for (int ch = 0; ch < 3; ++ch)
+    for (int ch = 0; ch < 3; ++ch) {
         showPercent(ch, m_percents[std::size_t(ch)]);
+        // A screen reader reads the slider again, in the new display.
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(slider(ch), position(ch));
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 void TSliderBlock::startAgain()

@@ -14,7 +14,18 @@ namespace prismela {
 
 TGauge::TGauge(QWidget* parent) : QWidget(parent)
 {
-    connect(&ValueDisplayChoice::instance(), &ValueDisplayChoice::changed, this, [this] { update(); });
+    connect(&ValueDisplayChoice::instance(), &ValueDisplayChoice::changed, this, [this] {
+        update();
+        announceValue();
+    });
+}
+
+void TGauge::announceValue()
+{
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, m_value);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TGauge::SetProgress(int value)
@@ -23,10 +34,7 @@ void TGauge::SetProgress(int value)
     if (value != m_value) {
         m_value = value;
         update();
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent changed(this, m_value);
-            QAccessible::updateAccessibility(&changed);
-        }
+        announceValue();
     }
 }
 

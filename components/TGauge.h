@@ -24,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // Tells a screen reader that the value it reads has changed.
+    void announceValue();
+
     int m_value = 0;
     int m_max = 255;
     TColor m_fore = clBlack;
