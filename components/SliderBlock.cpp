@@ -163,8 +163,8 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         slider->valueText = [label] { return label->text(); };
     }
     setNames(lightNames());
-    QObject::connect(&ValueDisplayChoice::instance(), &ValueDisplayChoice::changed, m_sliders[0],
-                     [this] { rewriteLabels(); });
+    m_displayWatch = QObject::connect(&ValueDisplayChoice::instance(), &ValueDisplayChoice::changed, m_sliders[0],
+                                      [this] { rewriteLabels(); });
     m_start = set.start;
     if (!set.couplingName.isEmpty()) {
         m_coupling = new QCheckBox(QStringLiteral("Coupler RVB"), page);
@@ -172,6 +172,12 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         // Wider than 81 pixels where the caption's face needs it, never cut.
         m_coupling->setGeometry(14, 192, std::max(81, m_coupling->sizeHint().width()), 17);
     }
+}
+
+TSliderBlock::~TSliderBlock()
+{
+    // The page and its labels may outlive the block.
+    QObject::disconnect(m_displayWatch);
 }
 
 int TSliderBlock::channelOf(const QObject* sender) const

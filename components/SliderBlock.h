@@ -30,6 +30,9 @@ struct SliderSet {
 class TSliderBlock {
 public:
     TSliderBlock(QWidget* page, const SliderSet& set);
+    ~TSliderBlock();
+    TSliderBlock(const TSliderBlock&) = delete;
+    TSliderBlock& operator=(const TSliderBlock&) = delete;
 
     QScrollBar* slider(int channel) const { return m_sliders[std::size_t(channel)]; }
     QLabel* label(int channel) const { return m_labels[std::size_t(channel)]; }
@@ -74,6 +77,7 @@ private:
     // The percentage each label was last given, for a change of display.
     std::array<int, 3> m_percents = {100, 100, 100};
     int m_start = 255;
+    QMetaObject::Connection m_displayWatch;
 };
 
 // The sliders' names for amounts of light and for amounts of ink.
