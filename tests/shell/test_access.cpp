@@ -12,6 +12,7 @@
 #include "TNuancierScreen.h"
 #include "TPeindreScreen.h"
 #include "TPlageAddScreen.h"
+#include "TMemo.h"
 #include "UChaines.h"
 
 #include <QAccessible>
@@ -83,6 +84,8 @@ private slots:
     void toolbarNamesAndKeys();
     void screenKeysWorkFromAnyFocus_data();
     void screenKeysWorkFromAnyFocus();
+    void lessonKeysWorkFromAnyFocus_data();
+    void lessonKeysWorkFromAnyFocus();
     void memoKeepsItsEditingKeysAndTabLeavesIt();
     void slidersReadTheirLabels_data();
     void slidersReadTheirLabels();
@@ -244,6 +247,37 @@ void TestAccess::screenKeysWorkFromAnyFocus()
     QTest::keyClick(holder, Qt::Key(Qt::Key_0 + code), Qt::ControlModifier);
     QCOMPARE(m_form->EcranCourant, code);
     QVERIFY(screenButton(code)->isChecked());
+}
+
+void TestAccess::lessonKeysWorkFromAnyFocus_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("memo") << "MemoE2";
+    QTest::newRow("slider") << "SBVE2";
+    QTest::newRow("check box") << "CBRVBE2";
+}
+
+// Ctrl+D and Ctrl+R reach the window whatever holds the focus; the memo
+// keeps its text.
+void TestAccess::lessonKeysWorkFromAnyFocus()
+{
+    QFETCH(QString, holder);
+    m_form->SBPlageAdd->click();
+    QWidget* focused = m_form->findChild<QWidget*>(holder);
+    focused->setFocus();
+    const TSliderBlock& sliders = m_form->PlageAdd->sliders();
+    sliders.slider(kChannelGreen)->setValue(128);
+    QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(sliders.label(kChannelGreen)->text(), QStringLiteral("128"));
+    QCOMPARE(voiceOf(sliders.slider(kChannelGreen))->text(QAccessible::Value), QStringLiteral("128"));
+    QTest::keyClick(focused, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(sliders.position(kChannelGreen), 255);
+    QCOMPARE(sliders.label(kChannelGreen)->text(), QStringLiteral("255"));
+    QCOMPARE(m_form->findChild<TMemo*>("MemoE2")->Text(), TextePlageAdd);
+    // The display stays for the rest of the run, until Ctrl+D comes round.
+    QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(sliders.label(kChannelGreen)->text(), QStringLiteral("100%"));
 }
 
 void TestAccess::memoKeepsItsEditingKeysAndTabLeavesIt()
