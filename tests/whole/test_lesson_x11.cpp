@@ -79,6 +79,7 @@ private slots:
     void init();
     void cleanup();
 
+    void everyValueFitsItsLabel();
     void eachDisplayOnEachScreen_data();
     void eachDisplayOnEachScreen();
     void pixelTagOverTheBeach_data();
@@ -161,6 +162,22 @@ const TSliderBlock* TestLessonX11::slidersOf(int code) const
 QRect TestLessonX11::inWindow(const QWidget* widget) const
 {
     return QRect(widget->mapTo(m_form.get(), QPoint(0, 0)), widget->size());
+}
+
+// "255" and "FF" fit where "100%" does, in the labels' face, and the
+// gauges' widest texts in theirs.
+void TestLessonX11::everyValueFitsItsLabel()
+{
+    const QLabel* label = m_form->Disques->sliders().label(0);
+    const QFontMetrics labelFace = label->fontMetrics();
+    TGauge gauge;
+    const QFontMetrics gaugeFace = gauge.fontMetrics();
+    for (int display = 0; display < 3; ++display)
+        for (int p = 0; p <= 255; ++p) {
+            const QString text = written(ValueDisplay(display), p, percentOf(p));
+            QVERIFY2(labelFace.horizontalAdvance(text) <= label->width(), qPrintable(text));
+            QVERIFY2(gaugeFace.horizontalAdvance(text) <= 105 - 2, qPrintable(text));
+        }
 }
 
 void TestLessonX11::eachDisplayOnEachScreen_data()
