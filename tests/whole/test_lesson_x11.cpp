@@ -1,8 +1,8 @@
 // The main window on an X server, read back from the server's pixels: every
 // value display on every screen (each label and gauge against the expected
 // text drawn in the same face), the pixel tag over known pixels of the
-// beach, a small photo split into its layers on the beach screens, and
-// Ctrl+R putting each screen back as it started.
+// beach and of the other drawings, a small photo split into its layers on
+// the beach screens, and Ctrl+R putting each screen back as it started.
 #include "Application.h"
 #include "ColourRules.h"
 #include "FakeServices.h"
@@ -82,8 +82,8 @@ private slots:
     void everyValueFitsItsLabel();
     void eachDisplayOnEachScreen_data();
     void eachDisplayOnEachScreen();
-    void pixelTagOverTheBeach_data();
-    void pixelTagOverTheBeach();
+    void pixelTagOverTheDrawings_data();
+    void pixelTagOverTheDrawings();
     void photoSplitIntoLayers_data();
     void photoSplitIntoLayers();
     void startAgainShowsTheFreshScreen_data();
@@ -98,6 +98,7 @@ private:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier);
     void showScreen(int code) { key(Qt::Key(Qt::Key_0 + code)); }
     const TSliderBlock* slidersOf(int code) const;
+    QWidget* drawingOf(int code) const;
     // The rectangle of a widget in the window's pixels.
     QRect inWindow(const QWidget* widget) const;
 
@@ -156,6 +157,23 @@ const TSliderBlock* TestLessonX11::slidersOf(int code) const
         return &m_form->Peindre->sliders();
     default:
         return nullptr;
+    }
+}
+
+QWidget* TestLessonX11::drawingOf(int code) const
+{
+    switch (code) {
+    case ecAdditif:
+    case ecSoustractif:
+        return m_form->Disques->panel();
+    case ecPlageAdd:
+        return m_form->PlageAdd->panel();
+    case ecLumino:
+        return m_form->Lumino->panel();
+    case ecPlageSous:
+        return m_form->PlageSous->panel();
+    default:
+        return m_form->Peindre->image();
     }
 }
 
@@ -252,7 +270,7 @@ void TestLessonX11::eachDisplayOnEachScreen()
         QCOMPARE(window.copy(inWindow(widget)), drawing.convertToFormat(QImage::Format_RGB32));
 }
 
-void TestLessonX11::pixelTagOverTheBeach_data()
+void TestLessonX11::pixelTagOverTheDrawings_data()
 {
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("code");
@@ -265,9 +283,14 @@ void TestLessonX11::pixelTagOverTheBeach_data()
     QTest::newRow("hex, the cloud") << 2 << int(ecPlageAdd) << QPoint(385, 210) << 128 << "R FF V 80 B FF - rose";
     QTest::newRow("byte, red sail, inks") << 1 << int(ecPlageSous) << QPoint(259, 265) << 254
                                           << "R 255 V 1 B 1 C 0 M 254 J 254 - rouge";
+    // The red disc's centre on white, the phosphors' middle band, pot 1.
+    QTest::newRow("byte, red disc as ink") << 1 << int(ecSoustractif) << QPoint(110, 110) << 255
+                                           << "R 0 V 255 B 255 C 255 M 0 J 0 - cyan";
+    QTest::newRow("hex, phosphors' band") << 2 << int(ecLumino) << QPoint(240, 190) << 0 << "R FF V 01 B FF - magenta";
+    QTest::newRow("byte, pot 1") << 1 << int(ecPeindre) << QPoint(45, 325) << 254 << "R 254 V 254 B 1 - jaune";
 }
 
-void TestLessonX11::pixelTagOverTheBeach()
+void TestLessonX11::pixelTagOverTheDrawings()
 {
     QFETCH(int, presses);
     QFETCH(int, code);
@@ -277,27 +300,28 @@ void TestLessonX11::pixelTagOverTheBeach()
     showScreen(code);
     for (int i = 0; i < presses; ++i)
         key(Qt::Key_D);
-    BeachScreen& beach = code == ecPlageAdd ? static_cast<BeachScreen&>(*m_form->PlageAdd) : *m_form->PlageSous;
-    beach.sliders().slider(kChannelGreen)->setValue(green);
-    TMyPanel* panel = beach.panel();
-    PixelTag* tag = PixelTag::of(panel);
+    slidersOf(code)->slider(kChannelGreen)->setValue(green);
+    QWidget* drawing = drawingOf(code);
+    PixelTag* tag = PixelTag::of(drawing);
     QVERIFY(tag);
     const QImage before = shown();
 
-    QCursor::setPos(panel->mapToGlobal(at));
-    QTRY_COMPARE(panel->mapFromGlobal(QCursor::pos()), at);
+    QCursor::setPos(drawing->mapToGlobal(at));
+    QTRY_COMPARE(drawing->mapFromGlobal(QCursor::pos()), at);
     // The pointer's own move, without Shift, reaches the drawing first.
     shown();
     QTest::keyPress(m_form.get(), Qt::Key_Shift, Qt::ShiftModifier);
     QVERIFY(tag->isVisible());
     QCOMPARE(tag->text(), text);
     // Beside the pixel, whole, inside the drawing page.
-    QVERIFY(tag->geometry().top() > panel->mapTo(tag->parentWidget(), at).y());
+    QVERIFY(tag->geometry().top() > drawing->mapTo(tag->parentWidget(), at).y());
     QVERIFY(tag->parentWidget()->rect().contains(tag->geometry()));
     const QImage withTag = shown();
     QVERIFY(withTag.copy(inWindow(tag)) != before.copy(inWindow(tag)));
     // Never in what is printed, copied or saved.
-    QCOMPARE(QImage(beach.capture().surface).copy(tag->geometry()), before.copy(inWindow(tag)));
+    const QRect underTag(drawing->mapFrom(tag->parentWidget(), tag->pos()), tag->size());
+    QCOMPARE(QImage(m_form->currentScreen().capture().surface).copy(underTag).convertToFormat(QImage::Format_RGB32),
+             before.copy(inWindow(tag)));
 
     QTest::keyRelease(m_form.get(), Qt::Key_Shift, Qt::NoModifier);
     QVERIFY(!tag->isVisible());
