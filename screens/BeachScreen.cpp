@@ -34,7 +34,8 @@ BeachScreen::BeachScreen(QWidget* drawingPage, QWidget* sidePage, const BeachRec
     m_sliders.chainTabOrder(nullptr, {m_sliders.coupling(), m_memo});
     if (marker)
         QWidget::setTabOrder(m_memo, marker);
-    new PixelTag(m_panel, [this] { return m_panel->surfaceImage(); }, [this] { return m_recipe.mixing == Mixing::Subtract; });
+    new PixelTag(
+        m_panel, [this] { return m_panel->surfaceImage(); }, [this] { return m_recipe.mixing == Mixing::Subtract; });
     // On the drawing page: active while this screen is shown.
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), drawingPage);
     QObject::connect(open, &QShortcut::activated, drawingPage, asHandler([this] { openPhoto(); }));

@@ -92,7 +92,8 @@ std::vector<AccessiblePart> TDiscScreen::namedMixes() const
             where &= QRect(c.x - r, c.y - r, 2 * r, 2 * r);
             discs << (discs.isEmpty() ? names[std::size_t(ch)] : names[std::size_t(ch)].toLower());
         }
-        const QString which = discs.size() == 3 ? QStringLiteral("Les trois disques") : discs.join(QStringLiteral(" et "));
+        const QString which =
+            discs.size() == 3 ? QStringLiteral("Les trois disques") : discs.join(QStringLiteral(" et "));
         if (!where.isEmpty())
             mixes.push_back({which + QStringLiteral(" : ") + colourName(mix), where});
     }

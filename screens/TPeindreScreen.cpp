@@ -177,9 +177,8 @@ std::vector<AccessiblePart> TPeindreScreen::potsNommes()
     for (int pot = 1; pot <= NbPots; ++pot) {
         const Point graine = GraineDuPot(pot);
         const TColor paint = canvas.Pixel(graine.x, graine.y);
-        pots.push_back({QStringLiteral("Pot %1 : %2, %3")
-                            .arg(pot)
-                            .arg(colourName(paint), QString::fromStdString(pixelValuesText(shownValues(), paint, false))),
+        const QString values = QString::fromStdString(pixelValuesText(shownValues(), paint, false));
+        pots.push_back({QStringLiteral("Pot %1 : %2, %3").arg(pot).arg(colourName(paint), values),
                         QRect(35 * pot - 4, 287, 29, 78)});
     }
     return pots;
