@@ -20,7 +20,7 @@ struct BeachBench : WithApplication {
     QWidget drawing;
     QWidget side;
     QString text;
-    BeachClass screen{&drawing, &side, text};
+    BeachClass screen{&drawing, &side, ScreenContext{{}, {}, programServices()}, text};
 };
 using PlageAddBench = BeachBench<TPlageAddScreen>;
 using PlageSousBench = BeachBench<TPlageSousScreen>;

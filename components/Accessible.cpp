@@ -1,5 +1,6 @@
 #include "Accessible.h"
 
+#include "ColourNames.h"
 #include "TGauge.h"
 #include "TShape.h"
 #include "TSlider.h"
@@ -7,21 +8,42 @@
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
 
-#include <array>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <utility>
 
 namespace prismela {
 
 namespace {
 
+// Also the hint of each part: the pointer resting on one shows its name.
 class TPartsVoice : public QObject {
     Q_OBJECT
 public:
     TPartsVoice(QWidget* widget, std::function<std::vector<AccessiblePart>()> list)
         : QObject(widget), parts(std::move(list))
     {
+        widget->installEventFilter(this);
     }
     std::function<std::vector<AccessiblePart>()> parts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        for (const AccessiblePart& part : parts())
+            if (part.rect.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), part.name, widget, part.rect);
+                return true;
+            }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
 };
 
 // A slider or a gauge: its value reads as the text that the pupil sees.
@@ -217,21 +239,7 @@ void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePa
 
 QString colourName(TColor colour)
 {
-    static const std::array<std::pair<TColor, const char*>, 8> named = {{
-        {clBlack, "noir"},
-        {clWhite, "blanc"},
-        {clRed, "rouge"},
-        {clLime, "vert"},
-        {clBlue, "bleu"},
-        {clAqua, "cyan"},
-        {clFuchsia, "magenta"},
-        {clYellow, "jaune"},
-    }};
-    colour &= 0xFFFFFFu;
-    for (const auto& [value, name] : named)
-        if (value == colour)
-            return QString::fromUtf8(name);
-    return QStringLiteral("rouge %1, vert %2, bleu %3").arg(redOf(colour)).arg(greenOf(colour)).arg(blueOf(colour));
+    return QString::fromUtf8(colourNameOf(colour));
 }
 
 void installAccessibleVoices()

@@ -1,7 +1,7 @@
 #pragma once
 // What assistive tools read of the program's own widgets: the value of a
 // slider or gauge as its label shows it, the colour of a swatch, the pots
-// of the paint picture one by one.
+// of the paint picture one by one (also shown as their hints).
 #include "Colour.h"
 
 #include <QRect>
@@ -20,8 +20,8 @@ struct AccessiblePart {
 };
 void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts);
 
-// The French name of a colour: the primaries, secondaries, black and white
-// by name, any other colour by its three channels.
+// The French name of a colour, from the program's one table of names:
+// what the swatches' and pots' hints, the pixel tag and the screen reader say.
 QString colourName(TColor colour);
 
 // Makes the program's interfaces the ones that assistive tools meet.

@@ -4,7 +4,9 @@
 #include "Handler.h"
 #include "TShape.h"
 #include "TSlider.h"
+#include "ValueDisplayChoice.h"
 
+#include <QAccessible>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -53,7 +55,31 @@ QString percentLabelText(int percent)
     return table[std::size_t(percent - kLowestPercent)];
 }
 
+// Every position a slider can take, in decimal and in hexadecimal, built once
+// for the same reason.
+QString positionText(ValueDisplay display, int position)
+{
+    using Texts = std::array<QString, 256>;
+    const auto build = [](ValueDisplay shown) {
+        Texts texts;
+        for (int p = 0; p < 256; ++p)
+            texts[std::size_t(p)] = QString::fromStdString(amountText(shown, p));
+        return texts;
+    };
+    static const Texts decimal = build(ValueDisplay::Byte);
+    static const Texts hexadecimal = build(ValueDisplay::Hex);
+    if (position < 0 || position > 255)
+        return QString::number(position);
+    return (display == ValueDisplay::Hex ? hexadecimal : decimal)[std::size_t(position)];
+}
+
 }  // namespace
+
+QString sliderLabelText(int position, int percent)
+{
+    const ValueDisplay display = shownValues();
+    return display == ValueDisplay::Percent ? percentLabelText(percent) : positionText(display, position);
+}
 
 const std::array<QString, 3>& lightNames()
 {
@@ -130,16 +156,28 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
 
         QLabel* label =
             makePercentLabel(page, QStringLiteral("Lbl") + letter + set.suffix, layout.labels[std::size_t(ch)]);
+        label->setText(sliderLabelText(set.start, kHighestPercent));
         m_labels[std::size_t(ch)] = label;
+        if (set.maximum < 255)
+            slider->setAccessibleDescription(QStringLiteral("Positions de %1 à %2").arg(set.minimum).arg(set.maximum));
         slider->valueText = [label] { return label->text(); };
     }
     setNames(lightNames());
+    m_displayWatch = QObject::connect(&ValueDisplayChoice::instance(), &ValueDisplayChoice::changed, m_sliders[0],
+                                      [this] { rewriteLabels(); });
+    m_start = set.start;
     if (!set.couplingName.isEmpty()) {
         m_coupling = new QCheckBox(QStringLiteral("Coupler RVB"), page);
         m_coupling->setObjectName(set.couplingName);
         // Wider than 81 pixels where the caption's face needs it, never cut.
         m_coupling->setGeometry(14, 192, std::max(81, m_coupling->sizeHint().width()), 17);
     }
+}
+
+TSliderBlock::~TSliderBlock()
+{
+    // The page and its labels may outlive the block.
+    QObject::disconnect(m_displayWatch);
 }
 
 int TSliderBlock::channelOf(const QObject* sender) const
@@ -169,7 +207,27 @@ void TSliderBlock::writeLabel(const QScrollBar* sender)
 
 void TSliderBlock::showPercent(int channel, int percent)
 {
-    m_labels[std::size_t(channel)]->setText(percentLabelText(percent));
+    m_percents[std::size_t(channel)] = percent;
+    m_labels[std::size_t(channel)]->setText(sliderLabelText(position(channel), percent));
+}
+
+void TSliderBlock::rewriteLabels()
+{
+    for (int ch = 0; ch < 3; ++ch) {
+        showPercent(ch, m_percents[std::size_t(ch)]);
+        // A screen reader reads the slider again, in the new display.
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(slider(ch), position(ch));
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+}
+
+void TSliderBlock::startAgain()
+{
+    if (m_coupling)
+        m_coupling->setChecked(false);
+    setPositions(m_start, m_start, m_start);
 }
 
 void TSliderBlock::setPositions(int first, int second, int third)

@@ -30,6 +30,9 @@ struct SliderSet {
 class TSliderBlock {
 public:
     TSliderBlock(QWidget* page, const SliderSet& set);
+    ~TSliderBlock();
+    TSliderBlock(const TSliderBlock&) = delete;
+    TSliderBlock& operator=(const TSliderBlock&) = delete;
 
     QScrollBar* slider(int channel) const { return m_sliders[std::size_t(channel)]; }
     QLabel* label(int channel) const { return m_labels[std::size_t(channel)]; }
@@ -48,9 +51,14 @@ public:
     int couple(QScrollBar* sender);
     // The sender's label, by the percentage rule.
     void writeLabel(const QScrollBar* sender);
-    // Writes "<percent>%", a ready-made text: a slider move allocates nothing,
+    // Writes the channel's label in the chosen display: "<percent>%", or the
+    // slider's position. Ready-made texts: a slider move allocates nothing,
     // and the label ignores a text it shows already.
     void showPercent(int channel, int percent);
+    // The three labels again, as the display has changed.
+    void rewriteLabels();
+    // Ctrl+R: the three sliders at their start, uncoupled, and their labels.
+    void startAgain();
     // Sets the three positions with the handler detached (nothing is raised)
     // and writes the three labels from where the sliders settled.
     void setPositions(int first, int second, int third);
@@ -66,11 +74,20 @@ private:
     std::array<QScrollBar*, 3> m_sliders{};
     std::array<QLabel*, 3> m_labels{};
     QCheckBox* m_coupling = nullptr;
+    // The percentage each label was last given, for a change of display.
+    std::array<int, 3> m_percents = {100, 100, 100};
+    int m_start = 255;
+    QMetaObject::Connection m_displayWatch;
 };
 
 // The sliders' names for amounts of light and for amounts of ink.
 const std::array<QString, 3>& lightNames();
 const std::array<QString, 3>& inkNames();
+
+// The text of a slider's label, in the display chosen now: the percentage
+// that the page's rule gives, or the slider's position in decimal or in
+// hexadecimal (the channel on the light pages, the ink on the ink pages).
+QString sliderLabelText(int position, int percent);
 
 // A label showing a percentage: white on black, right-aligned, fixed size.
 QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geometry);

@@ -2,6 +2,7 @@
 
 #include "Legibility.h"
 #include "QtSurface.h"
+#include "ValueDisplayChoice.h"
 
 #include <QAccessible>
 
@@ -11,7 +12,21 @@
 
 namespace prismela {
 
-TGauge::TGauge(QWidget* parent) : QWidget(parent) {}
+TGauge::TGauge(QWidget* parent) : QWidget(parent)
+{
+    connect(&ValueDisplayChoice::instance(), &ValueDisplayChoice::changed, this, [this] {
+        update();
+        announceValue();
+    });
+}
+
+void TGauge::announceValue()
+{
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, m_value);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
 
 void TGauge::SetProgress(int value)
 {
@@ -19,10 +34,7 @@ void TGauge::SetProgress(int value)
     if (value != m_value) {
         m_value = value;
         update();
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent changed(this, m_value);
-            QAccessible::updateAccessibility(&changed);
-        }
+        announceValue();
     }
 }
 
@@ -34,7 +46,10 @@ void TGauge::SetForeColor(TColor c)
 
 QString TGauge::text() const
 {
-    return QString::number(100 * m_value / m_max) + QLatin1Char('%');
+    const ValueDisplay display = shownValues();
+    if (display == ValueDisplay::Percent)
+        return QString::number(100 * m_value / m_max) + QLatin1Char('%');
+    return QString::fromStdString(amountText(display, m_value));
 }
 
 void TGauge::paintEvent(QPaintEvent*)

@@ -6,7 +6,8 @@
 namespace prismela {
 
 // A horizontal bar gauge on white, its value written in the middle as
-// floor(100 x value / max) followed by "%".
+// floor(100 x value / max) followed by "%", or as the value itself in
+// decimal or hexadecimal when that display is chosen.
 class TGauge : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // Tells a screen reader that the value it reads has changed.
+    void announceValue();
+
     int m_value = 0;
     int m_max = 255;
     TColor m_fore = clBlack;

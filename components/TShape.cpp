@@ -1,8 +1,11 @@
 #include "TShape.h"
 
+#include "Accessible.h"
 #include "QtSurface.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace prismela {
 
@@ -24,6 +27,16 @@ void TShape::SetPenColor(TColor c)
         m_pen = c;
         update();
     }
+}
+
+bool TShape::event(QEvent* e)
+{
+    // The hint names the colour shown now, whatever it was when last set.
+    if (e->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), colourName(m_brush), this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void TShape::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 namespace prismela {
 
 // A rectangle with a one-pixel pen and a solid brush: the colour swatches.
+// Its hint is the name of its colour.
 class TShape : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
     void SetPenColor(TColor c);
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
 
 private:

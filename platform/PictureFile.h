@@ -22,6 +22,7 @@ public:
     explicit PictureFile(const QString& path);
 
     const QString& path() const { return m_path; }
+    const QByteArray& bytes() const { return m_bytes; }
     bool isPng() const;
     // Bytes 28 and 29 of a bitmap file hold its bits per pixel: they add up
     // to 1 for a black-and-white picture. Raises EPlatformError when the file

@@ -70,24 +70,37 @@ const BeachRecipe kPlageAdd{ecPlageAdd, TPlageAddScreen::kPages, Mixing::Add, li
     {u"MPPlageAdd"_s, QRect(40, 72, 185, 121), u"PLAGEADD"_s,
      u"La plage en lumières rouge, verte et bleue, chacune seule et toutes additionnées"_s},
     // The hidden marker of this picture, UnSB, stays on the disc page.
-    {{u"E2"_s, 1, 255, 255, kLights, u"CBRVBE2"_s}, lightNames(), u"MemoE2"_s, QString()}};
+    {{u"E2"_s, 1, 255, 255, kLights, u"CBRVBE2"_s}, lightNames(), u"MemoE2"_s, QString()},
+    // The panes inside the frame, the top ones two rows taller.
+    {clBlack,
+     {{{QRect(2, 3, 236, 180), PhotoLayer::Green},
+       {QRect(241, 3, 236, 180), PhotoLayer::Blue},
+       {QRect(2, 186, 236, 178), PhotoLayer::Red},
+       {QRect(241, 186, 236, 178), PhotoLayer::Lights}}}}};
 
 // Resource names are matched without regard to case: "PLAGESou" finds "PLAGESOU".
 const BeachRecipe kPlageSous{ecPlageSous, TPlageSousScreen::kPages, Mixing::Subtract, inks::kGroups,
     {u"MPPlageSous"_s, QRect(0, 0, 480, 385), u"PLAGESou"_s,
      u"La plage en encres cyan, magenta et jaune, chacune seule et toutes superposées"_s},
-    {{u"E5"_s, 1, 254, 254, kInks, u"CBRVBE5"_s}, inkNames(), u"MemoE5"_s, u"UnSBE5"_s}};
+    {{u"E5"_s, 1, 254, 254, kInks, u"CBRVBE5"_s}, inkNames(), u"MemoE5"_s, u"UnSBE5"_s},
+    {clWhite,
+     {{{QRect(2, 3, 236, 178), PhotoLayer::Magenta},
+       {QRect(241, 3, 236, 178), PhotoLayer::Yellow},
+       {QRect(2, 184, 236, 178), PhotoLayer::Cyan},
+       {QRect(241, 184, 236, 178), PhotoLayer::Overprint}}}}};
 
 }  // namespace
 
-TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation)
-    : BeachScreen(drawingPage, sidePage, kPlageAdd, explanation)
+TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context,
+                                 const QString& explanation)
+    : BeachScreen(drawingPage, sidePage, kPlageAdd, std::move(context), explanation)
 {
     attachHandlers([this] { MPPLageAddPaint(); }, [this](QScrollBar* sender) { SBRE2Change(sender); });
 }
 
-TPlageSousScreen::TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation)
-    : BeachScreen(drawingPage, sidePage, kPlageSous, explanation)
+TPlageSousScreen::TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context,
+                                   const QString& explanation)
+    : BeachScreen(drawingPage, sidePage, kPlageSous, std::move(context), explanation)
 {
     attachHandlers([this] { MPPlageSousPaint(); }, [this](QScrollBar* sender) { SBRE5Change(sender); });
 }

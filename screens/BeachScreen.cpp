@@ -1,15 +1,21 @@
 #include "BeachScreen.h"
 
 #include "ColourRules.h"
+#include "Handler.h"
+#include "PhotoFile.h"
+#include "PixelTag.h"
 #include "Resources.h"
 #include "SidePage.h"
 
+#include <QDir>
+#include <QShortcut>
+
 namespace prismela {
 
-BeachScreen::BeachScreen(QWidget* drawingPage, QWidget* sidePage, const BeachRecipe& recipe,
+BeachScreen::BeachScreen(QWidget* drawingPage, QWidget* sidePage, const BeachRecipe& recipe, ScreenContext context,
                          const QString& explanation)
-    : Screen(recipe.code, recipe.pages), m_recipe(recipe), m_explanation(explanation),
-      m_panel(new TMyPanel(drawingPage)), m_sliders(sidePage, recipe.side.sliders)
+    : Screen(recipe.code, recipe.pages), m_recipe(recipe), m_context(std::move(context)),
+      m_explanation(explanation), m_panel(new TMyPanel(drawingPage)), m_sliders(sidePage, recipe.side.sliders)
 {
     m_panel->setObjectName(recipe.panel.name);
     m_panel->setGeometry(recipe.panel.design);
@@ -28,6 +34,34 @@ BeachScreen::BeachScreen(QWidget* drawingPage, QWidget* sidePage, const BeachRec
     m_sliders.chainTabOrder(nullptr, {m_sliders.coupling(), m_memo});
     if (marker)
         QWidget::setTabOrder(m_memo, marker);
+    new PixelTag(
+        m_panel, [this] { return m_panel->surfaceImage(); }, [this] { return m_recipe.mixing == Mixing::Subtract; });
+    // On the drawing page: active while this screen is shown.
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), drawingPage);
+    QObject::connect(open, &QShortcut::activated, drawingPage, asHandler([this] { openPhoto(); }));
+}
+
+void BeachScreen::reset()
+{
+    m_photo.reset();
+    m_sliders.startAgain();
+    m_panel->Invalidate();
+    enter();
+}
+
+void BeachScreen::openPhoto()
+{
+    const QString path = m_context.services.files.getOpenFileName(
+        m_panel->window(), QDir::homePath(), QStringLiteral("Photos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
+    if (path.isEmpty())
+        return;
+    std::optional<Picture> photo = readPhoto(path, m_recipe.photo.paper);
+    if (!photo) {
+        m_context.services.messages.show(QStringLiteral("Une photo PNG ou JPEG s'il vous plait..."));
+        return;
+    }
+    m_photo = std::make_unique<BeachPhoto>(std::move(*photo), m_recipe.photo);
+    m_panel->Invalidate();
 }
 
 void BeachScreen::enter()
@@ -67,9 +101,21 @@ TColor BeachScreen::colourOf(const FillGroup& group) const
     return m_recipe.mixing == Mixing::Add ? group.base + amounts : group.base - amounts;
 }
 
+std::array<int, 3> BeachScreen::positions() const
+{
+    return {m_sliders.position(kChannelRed), m_sliders.position(kChannelGreen), m_sliders.position(kChannelBlue)};
+}
+
 void BeachScreen::recolour(unsigned followed)
 {
     Canvas& canvas = m_panel->canvas();
+    if (m_photo) {
+        // Every pane is drawn again: a photo's pixels each follow all three sliders.
+        if (followed)
+            m_photo->drawOn(canvas, positions());
+        m_panel->flush();
+        return;
+    }
     for (const FillGroup& group : m_recipe.groups) {
         if (!(group.sliders & followed))
             continue;

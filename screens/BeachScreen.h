@@ -1,10 +1,12 @@
 #pragma once
+#include "BeachPhoto.h"
 #include "Canvas.h"
 #include "Screen.h"
 #include "SliderBlock.h"
 #include "TMemo.h"
 #include "TMyPanel.h"
 
+#include <memory>
 #include <span>
 
 namespace prismela {
@@ -53,16 +55,24 @@ struct BeachRecipe {
     std::span<const FillGroup> groups;
     BeachPanel panel;
     BeachSidePage side;
+    PhotoPanes photo;
 };
 
 // Screens 2 and 5: the beach picture drawn from its resource and recoloured
-// by flood fills from fixed seeds as the sliders move.
+// by flood fills from fixed seeds as the sliders move; or, once the pupil
+// opens one (Ctrl+O), a photo of theirs split the same way in the same frame.
 class BeachScreen : public Screen {
 public:
     // `explanation` is read each time the screen is entered.
-    BeachScreen(QWidget* drawingPage, QWidget* sidePage, const BeachRecipe& recipe, const QString& explanation);
+    BeachScreen(QWidget* drawingPage, QWidget* sidePage, const BeachRecipe& recipe, ScreenContext context,
+                const QString& explanation);
 
     void enter() override;
+    // The beach again instead of a photo, the sliders at their start.
+    void reset() override;
+    // Ctrl+O: asks for a photo and shows it in place of the beach.
+    void openPhoto();
+    bool showsPhoto() const { return m_photo != nullptr; }
     // Printing leaves out the bottom 17 rows, the clipboard blanks 20.
     Capture capture() override;
 
@@ -83,8 +93,11 @@ protected:
 
 private:
     TColor colourOf(const FillGroup& group) const;
+    std::array<int, 3> positions() const;
 
     const BeachRecipe& m_recipe;
+    ScreenContext m_context;
+    std::unique_ptr<BeachPhoto> m_photo;
     const QString& m_explanation;
     TMyPanel* m_panel;
     TSliderBlock m_sliders;

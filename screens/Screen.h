@@ -25,6 +25,8 @@ public:
     // What entering the screen does once its pages are shown and it is the
     // current screen: its text, its colours, its picture.
     virtual void enter() = 0;
+    // Ctrl+R: the screen put back as a fresh start shows it.
+    virtual void reset() = 0;
     virtual Capture capture() = 0;
 
 protected:

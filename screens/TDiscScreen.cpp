@@ -1,6 +1,7 @@
 #include "TDiscScreen.h"
 
 #include "ColourRules.h"
+#include "PixelTag.h"
 #include "SidePage.h"
 #include "TouchFingers.h"
 
@@ -59,6 +60,55 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     Sliders.onChange = [this](QScrollBar* sender) { SBRChange(sender); };
 
     Sliders.chainTabOrder(nullptr, {Memo1, Sliders.coupling(), UnSB});
+    giveAccessibleParts(MPAddSous, [this] { return namedMixes(); });
+    new PixelTag(
+        MPAddSous, [this] { return MPAddSous->surfaceImage(); },
+        [this] { return m_context.ecranCourant && m_context.ecranCourant() == ecSoustractif; });
+}
+
+void TDiscScreen::startAgain()
+{
+    Sliders.startAgain();
+    MiseEnPlaceDisques();
+    // Repainted even where entering the screen leaves the background as it is.
+    MPAddSous->Invalidate();
+}
+
+std::vector<AccessiblePart> TDiscScreen::namedMixes() const
+{
+    // The three discs, then each pair, by their channels.
+    static constexpr std::array<std::array<bool, 3>, 4> kOverlaps = {{
+        {true, true, true},
+        {true, true, false},
+        {true, false, true},
+        {false, true, true},
+    }};
+    // On white the discs read as inks, and are named so.
+    const TColor background = MPAddSous->Color();
+    const std::array<QString, 3>& names = background == clWhite ? inkNames() : lightNames();
+    const std::array<Point, 3> centres = {m_etat.CentreRouge, m_etat.CentreVert, m_etat.CentreBleu};
+    const std::array<int, 3> drawn = {m_etat.AnciennePosR, m_etat.AnciennePosV, m_etat.AnciennePosB};
+    const int r = m_etat.Rayon;
+    std::vector<AccessiblePart> mixes;
+    for (const std::array<bool, 3>& overlap : kOverlaps) {
+        // Discs drawn in XOR: each channel's light crosses the background's.
+        TColor mix = background;
+        QRect where(QPoint(-1000000, -1000000), QPoint(1000000, 1000000));
+        QStringList discs;
+        for (int ch = 0; ch < 3; ++ch) {
+            if (!overlap[std::size_t(ch)])
+                continue;
+            mix ^= inChannel(ch, drawn[std::size_t(ch)]);
+            const Point c = centres[std::size_t(ch)];
+            where &= QRect(c.x - r, c.y - r, 2 * r, 2 * r);
+            discs << (discs.isEmpty() ? names[std::size_t(ch)] : names[std::size_t(ch)].toLower());
+        }
+        const QString which =
+            discs.size() == 3 ? QStringLiteral("Les trois disques") : discs.join(QStringLiteral(" et "));
+        if (!where.isEmpty())
+            mixes.push_back({which + QStringLiteral(" : ") + colourName(mix), where});
+    }
+    return mixes;
 }
 
 void TDiscScreen::setBackground(TColor colour)
@@ -268,6 +318,12 @@ void TDiscScreen::SBRChange(QScrollBar* sender)
     brush.setColor(inChannel(channel, position));
     drawDiscAtCentreCourant();
     MPAddSous->flush();
+}
+
+void DiscSynthesis::reset()
+{
+    m_discs.startAgain();
+    enter();
 }
 
 void DiscSynthesis::enter()

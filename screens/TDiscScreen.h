@@ -1,4 +1,5 @@
 #pragma once
+#include "Accessible.h"
 #include "Canvas.h"
 #include "Screen.h"
 #include "SliderBlock.h"
@@ -38,6 +39,8 @@ public:
     void MPAddSousFingerMove(int finger, const TMouse& m);
     void MPAddSousFingerUp(int finger, const TMouse& m);
     void SBRChange(QScrollBar* sender);
+    // Ctrl+R: the discs at their starting places, the sliders at their start.
+    void startAgain();
 
     TMyPanel* panel() const { return MPAddSous; }
     const TSliderBlock& sliders() const { return Sliders; }
@@ -89,6 +92,8 @@ private:
     bool overAnyDisc(const TMouse& m) const;
     void showCursor(int number);
     bool showsDiscs() const;
+    // Where two discs or the three overlap, with the name of the mix there.
+    std::vector<AccessiblePart> namedMixes() const;
 
     TMyPanel* MPAddSous;
     QWidget* Panel1;
@@ -119,6 +124,7 @@ public:
     }
 
     void enter() override;
+    void reset() override;
     Capture capture() override { return m_discs.capture(); }
 
     void showText() { m_discs.showText(m_look.explanation); }

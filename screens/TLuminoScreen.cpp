@@ -1,6 +1,7 @@
 #include "TLuminoScreen.h"
 
 #include "ColourRules.h"
+#include "PixelTag.h"
 #include "Rounding.h"
 #include "SidePage.h"
 
@@ -87,6 +88,14 @@ TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage, const QStr
     Sliders.onChange = [this](QScrollBar* sender) { SBRE3Change(sender); };
 
     Sliders.chainTabOrder(MemoE3, {Sliders.coupling()});
+    new PixelTag(MPLumino, [this] { return MPLumino->surfaceImage(); }, [] { return false; });
+}
+
+void TLuminoScreen::reset()
+{
+    Sliders.startAgain();
+    MPLumino->Invalidate();
+    enter();
 }
 
 void TLuminoScreen::enter()

@@ -16,6 +16,7 @@ public:
 
     static constexpr ScreenPages kPages{u"Ecran3", u"Ecran3"};
     void enter() override;
+    void reset() override;
     Capture capture() override { return {MPLumino->surfaceImage()}; }
     void fillPage() { prismela::fillPage(MPLumino); }
 

@@ -8,6 +8,7 @@
 #include "TSlider.h"
 
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include <span>
 
@@ -18,6 +19,10 @@ namespace {
 using Cellule = std::array<Point, 4>;
 
 constexpr int CellulesParSecteur = NbNiveaux * NbNiveaux;
+
+// The gamma slider's start, and its label's caption until it first moves.
+constexpr int kGammaStart = 200;
+const QString kGammaCaption = QStringLiteral("Correction Gamma");
 
 // Along a direction the first step is half the later ones, so that the cells
 // of index 0 show only their half along the sector's edge.
@@ -127,7 +132,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     GMagenta = makeGauge(GroupBox2, QStringLiteral("GMagenta"), QStringLiteral("Magenta"), QRect(17, 46, 105, 16), clFuchsia);
     GYellow = makeGauge(GroupBox2, QStringLiteral("GYellow"), QStringLiteral("Jaune"), QRect(16, 75, 105, 16), clYellow);
 
-    LblGamma = new QLabel(QStringLiteral("Correction Gamma"), sidePage);
+    LblGamma = new QLabel(kGammaCaption, sidePage);
     LblGamma->setObjectName(QStringLiteral("LblGamma"));
     LblGamma->move(11, 222);
     LblGamma->adjustSize();
@@ -140,7 +145,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     SbGamma->setRange(1, 300);
     SbGamma->setSingleStep(1);
     SbGamma->setPageStep(10);
-    SbGamma->setValue(200);
+    SbGamma->setValue(kGammaStart);
     // A tab stop in the page's order, moved by the keys like every slider.
     SbGamma->setFocusPolicy(Qt::StrongFocus);
     SbGamma->setAccessibleName(QStringLiteral("Correction gamma"));
@@ -163,6 +168,20 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     SCselected->setObjectName(QStringLiteral("SCselected"));
     SCselected->setGeometry(18, 329, 118, 45);
     SCselected->setAccessibleName(QStringLiteral("Couleur choisie"));
+}
+
+void TNuancierScreen::reset()
+{
+    {
+        const QSignalBlocker detached(SbGamma);
+        SbGamma->setValue(kGammaStart);
+    }
+    LblGamma->setText(kGammaCaption);
+    LblGamma->adjustSize();
+    for (TGauge* gauge : {GRed, GGreen, GBlue, GCyan, GMagenta, GYellow})
+        gauge->SetProgress(0);
+    SCselected->SetBrushColor(clWhite);
+    InitNuancier();
 }
 
 Capture TNuancierScreen::capture()
@@ -227,7 +246,7 @@ QString TNuancierScreen::gammaText() const
 void TNuancierScreen::SbGammaChange()
 {
     InitNuancier();
-    LblGamma->setText(QStringLiteral("Correction Gamma : ") + gammaText());
+    LblGamma->setText(kGammaCaption + QStringLiteral(" : ") + gammaText());
     LblGamma->adjustSize();
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr ScreenPages kPages{u"Ecran7", u"Ecran7"};
     // The chart is drawn afresh, with the gamma of its slider.
     void enter() override { InitNuancier(); }
+    // The gamma at its start, no colour read nor selected.
+    void reset() override;
     Capture capture() override;
 
     void CalculeNuancier();

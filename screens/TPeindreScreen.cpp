@@ -6,8 +6,10 @@
 #include "QtSurface.h"
 #include "Messages.h"
 #include "PictureFile.h"
+#include "PixelTag.h"
 #include "Resources.h"
 #include "TMemo.h"
+#include "ValueDisplayChoice.h"
 
 #include <QCoreApplication>
 #include <QShortcut>
@@ -60,6 +62,8 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     // Clicked, the picture takes the focus from a memo: Ctrl+Z then undoes the fill.
     ImageAPeindre->setFocusPolicy(Qt::ClickFocus);
     ajouteRaccourcis(drawingPage);
+    new PixelTag(
+        ImageAPeindre, [this] { return imageOf(ImageAPeindre->picture()); }, [this] { return SystemeIndex() == 1; });
 
     Memo2 = new TMemo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -113,6 +117,7 @@ void TPeindreScreen::ajouteRaccourcis(QWidget* page)
     ajoute(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Annuler(); });
     ajoute(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Refaire(); });
     ajoute(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Refaire(); });
+    ajoute(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { BtnChargerClick(); });
     ajoute(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
         if (OnEnregistrer)
             OnEnregistrer();
@@ -143,7 +148,9 @@ std::vector<AccessiblePart> TPeindreScreen::potsNommes()
     const Picture& picture = ImageAPeindre->picture();
     for (int pot = 1; pot <= Colouring::kPots; ++pot) {
         const Point graine = GraineDuPot(pot);
-        pots.push_back({QStringLiteral("Pot %1 : %2").arg(pot).arg(colourName(picture.pixel(graine.x, graine.y))),
+        const TColor paint = picture.pixel(graine.x, graine.y);
+        const QString values = QString::fromStdString(pixelValuesText(shownValues(), paint, false));
+        pots.push_back({QStringLiteral("Pot %1 : %2, %3").arg(pot).arg(colourName(paint), values),
                         QRect(35 * pot - 4, 287, 29, 78)});
     }
     return pots;
@@ -236,8 +243,12 @@ void TPeindreScreen::BtnChargerClick()
 {
     const QString chemin = m_context.services.files.getOpenFileName(
         ImageAPeindre->window(), QCoreApplication::applicationDirPath(), FiltresOuverture);
-    if (chemin.isEmpty())
-        return;
+    if (!chemin.isEmpty())
+        loadPicture(chemin);
+}
+
+void TPeindreScreen::loadPicture(const QString& chemin)
+{
     // Read once: the test, the checks and the drawing see the same bytes.
     const PictureFile fichier(chemin);
     if (fichier.isPng()) {

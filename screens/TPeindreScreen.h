@@ -30,6 +30,13 @@ public:
 
     static constexpr ScreenPages kPages{u"Ecran6", u"Ecran6"};
     void enter() override { SBPeindreClick(); }
+    // The current picture loaded again with the default pots, one step to
+    // undo; the sliders then show the first pot.
+    void reset() override
+    {
+        loadPicture(FichierImage);
+        RGSystemeClick();
+    }
     // Printing leaves out the silver band below the pots, its 20 rows; the
     // clipboard takes the whole picture.
     Capture capture() override;
@@ -86,6 +93,8 @@ private:
     // step that can be taken back.
     void chargeDessin(const QString& chemin, const std::function<BitmapFile()>& read);
     void chargePng(const PictureFile& fichier);
+    // The picture of a file in place of the current one, once checked.
+    void loadPicture(const QString& chemin);
     void ajouteRaccourcis(QWidget* page);
     // After an undo or a redo: the path and the sliders of the side it brought.
     void showStep(const std::optional<RecordedChange>& step);

@@ -6,7 +6,7 @@ namespace prismela {
 // Screen 2: the beach as its red, green and blue layers and their sum.
 class TPlageAddScreen final : public BeachScreen {
 public:
-    TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation);
+    TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context, const QString& explanation);
 
     static constexpr ScreenPages kPages{u"Ecran2", u"Ecran2"};
 

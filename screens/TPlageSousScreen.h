@@ -6,7 +6,7 @@ namespace prismela {
 // Screen 5: the beach as cyan, magenta and yellow inks and their overprint.
 class TPlageSousScreen final : public BeachScreen {
 public:
-    TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation);
+    TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context, const QString& explanation);
 
     static constexpr ScreenPages kPages{u"Ecran5", u"Ecran5"};
 

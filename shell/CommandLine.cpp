@@ -12,6 +12,8 @@ namespace prismela {
 
 namespace {
 
+const QString kValuesWords = QStringLiteral("percent, byte ou hex");
+
 // Qt's own options, read by the application object once it exists: the
 // parser only has to know them, and which of them take a value.
 const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
@@ -22,7 +24,7 @@ const char* const kQtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "wi
 
 bool takesValue(const QString& name)
 {
-    return name == QLatin1String("zoom") ||
+    return name == QLatin1String("zoom") || name == QLatin1String("values") ||
            std::any_of(std::begin(kQtValueOptions), std::end(kQtValueOptions),
                        [&name](const char* known) { return name == QLatin1String(known); });
 }
@@ -46,10 +48,13 @@ QString parseFault(const QCommandLineParser& parser, const QStringList& argument
         return QStringLiteral("option inconnue : « %1 ».").arg(typed == arguments.end() ? unknown : *typed);
     }
     const QString& last = arguments.last();
-    if (!last.contains(QLatin1Char('=')) && takesValue(optionName(last)))
-        return optionName(last) == QLatin1String("zoom")
-                   ? QStringLiteral("il manque la valeur de --zoom (%1).").arg(zoomValuesText())
-                   : QStringLiteral("il manque la valeur de l'option « %1 ».").arg(last);
+    if (!last.contains(QLatin1Char('=')) && takesValue(optionName(last))) {
+        if (optionName(last) == QLatin1String("zoom"))
+            return QStringLiteral("il manque la valeur de --zoom (%1).").arg(zoomValuesText());
+        if (optionName(last) == QLatin1String("values"))
+            return QStringLiteral("il manque la valeur de --values (%1).").arg(kValuesWords);
+        return QStringLiteral("il manque la valeur de l'option « %1 ».").arg(last);
+    }
     for (const QString& word : arguments.mid(1))
         if (word.startsWith(QLatin1Char('-')) && word.contains(QLatin1Char('=')) && !takesValue(optionName(word)))
             return QStringLiteral("l'option « %1 » ne prend pas de valeur.").arg(optionName(word));
@@ -104,7 +109,8 @@ LaunchRequest parseCommandLine(const QStringList& arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
-    parser.addOptions({help, version, zoom});
+    const QCommandLineOption values(QStringLiteral("values"), QString(), QStringLiteral("V"));
+    parser.addOptions({help, version, zoom, values});
     for (const char* name : kQtValueOptions)
         parser.addOption(hidden(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value"))));
     for (const char* name : kQtFlagOptions)
@@ -122,6 +128,12 @@ LaunchRequest parseCommandLine(const QStringList& arguments)
         request.action = LaunchRequest::Action::Version;
     else if (parser.isSet(zoom))
         request = zoomRequest(parser.value(zoom));
+    if (request.action == LaunchRequest::Action::Run && parser.isSet(values)) {
+        const QString word = parser.value(values);
+        request.values = parseValueDisplay(word.toStdString());
+        if (!request.values)
+            return refused(QStringLiteral("valeur incorrecte pour --values : « %1 » (%2).").arg(word, kValuesWords));
+    }
     request.display = parser.value(QStringLiteral("display"));
     return request;
 }
@@ -137,6 +149,8 @@ QString usageText()
         "  -v, --version       affiche la version et la licence\n"
         "  --zoom N            agrandit chaque fenêtre N fois (N de 1 à 4, par demis)\n"
         "  --zoom auto         le plus grand agrandissement que l'écran peut contenir\n"
+        "  --values V          écrit les valeurs en pourcentages (percent), de 0 à 255\n"
+        "                      (byte) ou en hexadécimal (hex) ; Ctrl+D passe de l'un à l'autre\n"
         "\n"
         "Les options de Qt (-platform, -display, -style...) sont acceptées.\n");
 }

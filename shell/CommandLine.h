@@ -1,7 +1,10 @@
 #pragma once
+#include "ValueDisplay.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace prismela {
@@ -15,6 +18,7 @@ struct LaunchRequest {
     double zoom = 0;        // 1 to 4 by halves; 0 leaves the desktop's own scale
     bool zoomToFit = false; // "--zoom auto": the largest zoom the screen holds
     QString display;        // Qt's -display, where the screen is measured
+    std::optional<ValueDisplay> values;  // "--values": how values are written at start
     QString error;          // why the request is refused, in French
 };
 

@@ -5,6 +5,7 @@
 #include "ColourRules.h"
 #include "Faces.h"
 #include "Handler.h"
+#include "LessonKeys.h"
 #include "Resources.h"
 #include "TDiscScreen.h"
 #include "TFrmImprime.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(Services services, QWidget* parent) : QWidget(parent), m_services
     buildScreens();
     buildScreenTable();
     buildOutput();
+    addLessonKeys(*this, [this]() -> Screen& { return currentScreen(); });
 }
 
 TForm1::~TForm1() = default;
@@ -121,9 +123,9 @@ void TForm1::buildScreens()
         m_services,
     };
     Disques = makeScreen<TDiscScreen>(context);
-    PlageAdd = makeScreen<TPlageAddScreen>(TextePlageAdd);
+    PlageAdd = makeScreen<TPlageAddScreen>(context, TextePlageAdd);
     Lumino = makeScreen<TLuminoScreen>(TexteLumino);
-    PlageSous = makeScreen<TPlageSousScreen>(TextePlageSous);
+    PlageSous = makeScreen<TPlageSousScreen>(context, TextePlageSous);
     Peindre = makeScreen<TPeindreScreen>(context);
     Nuancier = makeScreen<TNuancierScreen>();
     m_additif = std::make_unique<DiscSynthesis>(*Disques, DiscLook{ecAdditif, clBlack, kLights, TexteAdditif});

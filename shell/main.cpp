@@ -4,6 +4,7 @@
 #include "Services.h"
 #include "StartUp.h"
 #include "TForm1.h"
+#include "ValueDisplayChoice.h"
 #include "X11ScreenRoom.h"
 
 #include <cstdio>
@@ -62,5 +63,7 @@ int main(int argc, char** argv)
     const Services services = platform.services();
     TApplication app(qtArgc, qtArguments.data(), services.errors);
     prepareApplication(app);
+    if (request.values)
+        ValueDisplayChoice::instance().set(*request.values);
     return StartUp(services).run();
 }

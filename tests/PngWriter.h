@@ -32,6 +32,19 @@ inline QByteArray bigEndian(std::uint32_t value, int bytes)
     return out;
 }
 
+// A PNG whose header declares another size, its checksum made right again.
+inline QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
+{
+    const auto put32 = [&png](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+    };
+    put32(16, width);
+    put32(20, height);
+    put32(29, crc32Of(png.mid(12, 17)));  // over "IHDR" and its 13 bytes
+    return png;
+}
+
 // One chunk: its length, its type, its data and the checksum over the last two.
 inline QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
 {

@@ -1,4 +1,5 @@
 #include "SliderBlock.h"
+#include "ValueDisplayChoice.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ SliderSet pageE2()
 {
     SliderSet set;
     set.suffix = QStringLiteral("E2");
+    set.couplingName = QStringLiteral("CBRVBE2");
     return set;
 }
 
@@ -75,6 +77,44 @@ private slots:
         QCOMPARE(b.sliders.label(0)->text(), QStringLiteral("50%"));
         QCOMPARE(b.sliders.label(2)->text(), QStringLiteral("0%"));
         QVERIFY(b.sliders.label(0)->text().isSharedWith(b.sliders.label(1)->text()));
+    }
+
+    // Ctrl+D round the three displays: each label shows its position, then
+    // the percentage that its page's rule gave it (a phosphor's -6%), shared
+    // texts in every display.
+    void displaysGoRoundAndBack()
+    {
+        Block b;
+        b.sliders.setPositions(200, 10, 1);
+        b.sliders.showPercent(2, -6);
+        auto& choice = ValueDisplayChoice::instance();
+        const auto texts = [&b] {
+            return QStringList{b.sliders.label(0)->text(), b.sliders.label(1)->text(), b.sliders.label(2)->text()};
+        };
+        QCOMPARE(texts(), (QStringList{"78%", "4%", "-6%"}));
+        choice.cycle();
+        QCOMPARE(texts(), (QStringList{"200", "10", "1"}));
+        b.sliders.setPositions(200, 200, 1);
+        QVERIFY(b.sliders.label(0)->text().isSharedWith(b.sliders.label(1)->text()));
+        choice.cycle();
+        QCOMPARE(texts(), (QStringList{"C8", "C8", "01"}));
+        choice.cycle();
+        QCOMPARE(texts(), (QStringList{"78%", "78%", "0%"}));
+        QCOMPARE(choice.current(), ValueDisplay::Percent);
+    }
+
+    // Ctrl+R: the start positions, the coupling undone, the labels rewritten.
+    void startAgain()
+    {
+        Block b;
+        b.sliders.coupling()->setChecked(true);
+        b.sliders.setPositions(3, 40, 90);
+        b.sliders.startAgain();
+        for (int ch = 0; ch < 3; ++ch) {
+            QCOMPARE(b.sliders.position(ch), 255);
+            QCOMPARE(b.sliders.label(ch)->text(), QStringLiteral("100%"));
+        }
+        QVERIFY(!b.sliders.coupling()->isChecked());
     }
 };
 

@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 using namespace prismela;
+using test::withPngSize;
 
 namespace {
 
@@ -200,19 +201,6 @@ Picture thresholdedSquare()
     c.brush.setStyle(BrushStyle::Clear);
     c.Rectangle(10, 10, 31, 31);
     return p;
-}
-
-// A PNG whose header declares another size, its checksum made right again.
-QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
-{
-    const auto put32 = [&png](int at, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            png[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
-    };
-    put32(16, width);
-    put32(20, height);
-    put32(29, test::crc32Of(png.mid(12, 17)));  // over "IHDR" and its 13 bytes
-    return png;
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The two beach screens, checked on their panels' pixels: the colours that
 // the sliders give each area, what a move leaves alone, the coupling, and a
 // live drawing that always matches a full repaint.
+#include "FakeServices.h"
+#include "Messages.h"
 #include "TPlageAddScreen.h"
 #include "TPlageSousScreen.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -42,9 +46,9 @@ public:
     explicit BeachUnderTest(bool subtractive) : m_subtractive(subtractive)
     {
         if (subtractive)
-            m_screen = std::make_unique<TPlageSousScreen>(&m_drawing, &m_side, m_text);
+            m_screen = std::make_unique<TPlageSousScreen>(&m_drawing, &m_side, context(), m_text);
         else
-            m_screen = std::make_unique<TPlageAddScreen>(&m_drawing, &m_side, m_text);
+            m_screen = std::make_unique<TPlageAddScreen>(&m_drawing, &m_side, context(), m_text);
         m_panel = m_screen->panel();
         m_sliders = &m_screen->sliders();
         m_panel->resize(480, 385);
@@ -71,8 +75,14 @@ public:
     }
     const std::vector<Sample>& samples() const { return m_subtractive ? kSouSamples : kAddSamples; }
 
+    test::FakeServices& fakes() { return m_fakes; }
+    BeachScreen& screen() { return *m_screen; }
+
 private:
+    ScreenContext context() { return {{}, {}, m_fakes.services()}; }
+
     bool m_subtractive;
+    test::FakeServices m_fakes;
     QWidget m_drawing;
     QWidget m_side;
     QString m_text;
@@ -304,6 +314,51 @@ private slots:
         }
         QCOMPARE(beach.sliders().coupling()->text(), QStringLiteral("Coupler RVB"));
         QVERIFY(!beach.sliders().coupling()->isChecked());
+    }
+
+    // A file that is no photo, a damaged one or a cancelled dialog leave the
+    // beach as it was; the first is told in a message, the second raised for
+    // the error box.
+    void photoRefused_data()
+    {
+        QTest::addColumn<bool>("subtractive");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("raises");
+        const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+        for (const bool subtractive : {false, true}) {
+            const char* screen = subtractive ? "inks" : "lights";
+            QTest::addRow("%s, text", screen) << subtractive << QByteArray("plage\n")
+                                              << QStringLiteral("Une photo PNG ou JPEG s'il vous plait...") << false;
+            QTest::addRow("%s, damaged", screen) << subtractive << signature << QString() << true;
+            QTest::addRow("%s, cancelled", screen) << subtractive << QByteArray() << QString() << false;
+        }
+    }
+    void photoRefused()
+    {
+        QFETCH(bool, subtractive);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(bool, raises);
+        BeachUnderTest beach(subtractive);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        beach.fakes().files.openAnswer = [&](const QString&, const QString&) {
+            return bytes.isEmpty() ? QString() : path;
+        };
+        const QImage before = beach.surface();
+        if (raises)
+            QVERIFY_THROWS_EXCEPTION(EPlatformError, beach.screen().openPhoto());
+        else
+            beach.screen().openPhoto();
+        QCOMPARE(beach.fakes().messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(!beach.screen().showsPhoto());
+        beach.panel().Repaint();
+        QCOMPARE(beach.surface(), before);
     }
 };
 

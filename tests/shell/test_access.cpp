@@ -12,6 +12,7 @@
 #include "TNuancierScreen.h"
 #include "TPeindreScreen.h"
 #include "TPlageAddScreen.h"
+#include "TMemo.h"
 #include "UChaines.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -82,6 +84,8 @@ private slots:
     void toolbarNamesAndKeys();
     void screenKeysWorkFromAnyFocus_data();
     void screenKeysWorkFromAnyFocus();
+    void lessonKeysWorkFromAnyFocus_data();
+    void lessonKeysWorkFromAnyFocus();
     void memoKeepsItsEditingKeysAndTabLeavesIt();
     void slidersReadTheirLabels_data();
     void slidersReadTheirLabels();
@@ -90,6 +94,9 @@ private slots:
     void gammaSliderIsATabStopMovedByKeys();
     void gaugesReadTheirPercentage();
     void swatchesAndPotsSayTheirColour();
+    void hintsNameTheColour_data();
+    void hintsNameTheColour();
+    void paintSlidersTellTheirRange();
     void aboutBoxButtonIsNamed();
     void printFormsAreNamed();
 
@@ -242,6 +249,37 @@ void TestAccess::screenKeysWorkFromAnyFocus()
     QVERIFY(screenButton(code)->isChecked());
 }
 
+void TestAccess::lessonKeysWorkFromAnyFocus_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("memo") << "MemoE2";
+    QTest::newRow("slider") << "SBVE2";
+    QTest::newRow("check box") << "CBRVBE2";
+}
+
+// Ctrl+D and Ctrl+R reach the window whatever holds the focus; the memo
+// keeps its text.
+void TestAccess::lessonKeysWorkFromAnyFocus()
+{
+    QFETCH(QString, holder);
+    m_form->SBPlageAdd->click();
+    QWidget* focused = m_form->findChild<QWidget*>(holder);
+    focused->setFocus();
+    const TSliderBlock& sliders = m_form->PlageAdd->sliders();
+    sliders.slider(kChannelGreen)->setValue(128);
+    QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(sliders.label(kChannelGreen)->text(), QStringLiteral("128"));
+    QCOMPARE(voiceOf(sliders.slider(kChannelGreen))->text(QAccessible::Value), QStringLiteral("128"));
+    QTest::keyClick(focused, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(sliders.position(kChannelGreen), 255);
+    QCOMPARE(sliders.label(kChannelGreen)->text(), QStringLiteral("255"));
+    QCOMPARE(m_form->findChild<TMemo*>("MemoE2")->Text(), TextePlageAdd);
+    // The display stays for the rest of the run, until Ctrl+D comes round.
+    QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(sliders.label(kChannelGreen)->text(), QStringLiteral("100%"));
+}
+
 void TestAccess::memoKeepsItsEditingKeysAndTabLeavesIt()
 {
     TMemo* memo = m_form->findChild<TMemo*>("Memo1");
@@ -374,20 +412,61 @@ void TestAccess::swatchesAndPotsSayTheirColour()
     QCOMPARE(chosen->text(QAccessible::Name), QStringLiteral("Couleur choisie"));
     QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("blanc"));
     m_form->findChild<TShape*>("SCselected")->SetBrushColor(rgb(255, 28, 28));
-    QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("rouge 255, vert 28, bleu 28"));
+    // Any colour takes the nearest name of the program's table.
+    QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("rouge"));
 
     QAccessibleInterface* picture = voiceOf(m_form->Peindre->image());
     QCOMPARE(picture->childCount(), 12);
-    QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge"));
-    QCOMPARE(picture->child(7)->text(QAccessible::Name), QStringLiteral("Pot 8 : rouge 255, vert 128, bleu 0"));
+    QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge, R 100% V 0% B 0%"));
+    QCOMPARE(picture->child(7)->text(QAccessible::Name), QStringLiteral("Pot 8 : orange, R 100% V 50% B 0%"));
     QCOMPARE(picture->child(11)->parent(), picture);
     QCOMPARE(picture->indexOfChild(picture->child(11)), 11);
     // A pot mixed anew is read with its new paint.
     m_form->SBPeindre->click();
     m_form->Peindre->sliders().slider(1)->setValue(254);
-    QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge 254, vert 254, bleu 1"));
+    QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : jaune, R 100% V 100% B 0%"));
     const QRect pot = picture->child(2)->rect();
     QCOMPARE(picture->childAt(pot.center().x(), pot.center().y()), picture->child(2));
+}
+
+void TestAccess::hintsNameTheColour_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("red swatch") << int(ecAdditif) << "SR" << QPoint(5, 5) << "rouge";
+    QTest::newRow("cyan swatch") << int(ecSoustractif) << "SR" << QPoint(5, 5) << "cyan";
+    QTest::newRow("chosen colour") << int(ecNuancier) << "SCselected" << QPoint(20, 20) << "blanc";
+    QTest::newRow("pot 8") << int(ecPeindre) << "ImageAPeindre" << QPoint(290, 320) << "Pot 8 : orange, R 100% V 50% B 0%";
+    // Where the discs overlap as they start.
+    QTest::newRow("red and green discs") << int(ecAdditif) << "MPAddSous" << QPoint(200, 200)
+                                         << "Rouge et vert : jaune";
+    QTest::newRow("magenta and yellow inks") << int(ecSoustractif) << "MPAddSous" << QPoint(300, 250)
+                                             << "Magenta et jaune : rouge";
+}
+
+void TestAccess::hintsNameTheColour()
+{
+    QFETCH(int, code);
+    QFETCH(QString, widget);
+    QFETCH(QPoint, at);
+    QFETCH(QString, hint);
+    screenButton(code)->click();
+    auto* target = m_form->findChild<QWidget*>(widget);
+    QVERIFY(target);
+    QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &help);
+    QCOMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
+}
+
+void TestAccess::paintSlidersTellTheirRange()
+{
+    const TSliderBlock& paint = m_form->Peindre->sliders();
+    for (int ch = 0; ch < 3; ++ch)
+        QCOMPARE(voiceOf(paint.slider(ch))->text(QAccessible::Description), QStringLiteral("Positions de 1 à 254"));
+    QCOMPARE(voiceOf(m_form->Disques->sliders().slider(0))->text(QAccessible::Description), QString());
 }
 
 void TestAccess::aboutBoxButtonIsNamed()

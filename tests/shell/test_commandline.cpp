@@ -58,6 +58,30 @@ private slots:
         refused("unknown, one dash", {"-agrandir=2"}, "option inconnue : « -agrandir=2 »");
         refused("a value for a flag", {"--version=2"}, "l'option « version » ne prend pas de valeur");
         refused("a file", {"clown.bmp"}, "argument inattendu : « clown.bmp »");
+        refused("values of another kind", {"--values", "decimal"}, "valeur incorrecte pour --values : « decimal »");
+        refused("values in capitals", {"--values=HEX"}, "valeur incorrecte pour --values : « HEX »");
+        refused("values without a word", {"--values"}, "il manque la valeur de --values (percent, byte ou hex)");
+    }
+
+    // How the values are written from the start; none said leaves the percentages.
+    void values_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("values");  // -1: none asked for
+        QTest::newRow("none") << QStringList() << -1;
+        QTest::newRow("percent") << QStringList{"--values", "percent"} << int(ValueDisplay::Percent);
+        QTest::newRow("byte") << QStringList{"--values=byte"} << int(ValueDisplay::Byte);
+        QTest::newRow("hex, zoomed") << QStringList{"--zoom", "2", "--values", "hex"} << int(ValueDisplay::Hex);
+    }
+    void values()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, values);
+        const LaunchRequest request = parseCommandLine(QStringList{"prismela"} + arguments);
+        QCOMPARE(request.action, Action::Run);
+        QCOMPARE(request.values.has_value(), values >= 0);
+        if (request.values)
+            QCOMPARE(int(*request.values), values);
     }
 
     void parse()

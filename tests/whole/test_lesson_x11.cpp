@@ -1,0 +1,502 @@
+// The main window on an X server, read back from the server's pixels: every
+// value display on every screen (each label and gauge against the expected
+// text drawn in the same face), the pixel tag over known pixels of the
+// beach and of the other drawings, a small photo split into its layers on
+// the beach screens, and Ctrl+R putting each screen back as it started.
+#include "Application.h"
+#include "ColourRules.h"
+#include "FakeServices.h"
+#include "PixelTag.h"
+#include "QtSurface.h"
+#include "SliderBlock.h"
+#include "StartUp.h"
+#include "TDiscScreen.h"
+#include "TForm1.h"
+#include "TGauge.h"
+#include "TImage.h"
+#include "TLuminoScreen.h"
+#include "TNuancierScreen.h"
+#include "TPeindreScreen.h"
+#include "TPlageAddScreen.h"
+#include "TPlageSousScreen.h"
+#include "ValueDisplayChoice.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using namespace prismela;
+using namespace prismela::test;
+
+namespace {
+
+const QStringList kDisplayNames = {QStringLiteral("percent"), QStringLiteral("byte"), QStringLiteral("hex")};
+
+// The test's own writing of a value, from the rules the labels follow.
+QString written(ValueDisplay display, int position, int percent)
+{
+    switch (display) {
+    case ValueDisplay::Percent:
+        return QString::number(percent) + QLatin1Char('%');
+    case ValueDisplay::Byte:
+        return QString::number(position);
+    case ValueDisplay::Hex:
+        break;
+    }
+    return QStringLiteral("%1").arg(position, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// The fixture photo, 4 x 2: pure lights, a mix, white, black, greys.
+const TColor kPhoto[2][4] = {
+    {rgb(255, 0, 0), rgb(200, 100, 50), rgb(255, 255, 255), rgb(0, 0, 0)},
+    {rgb(0, 255, 128), rgb(0, 0, 255), rgb(128, 128, 128), rgb(255, 255, 0)},
+};
+
+// What a channel of the fixture leaves under full ink on screen 5, whose
+// sliders stop at 254: each ink is dosed 254 / 255, rounded.
+int underInk(int channel)
+{
+    static const std::map<int, int> kLeft = {{0, 1}, {50, 51}, {100, 101}, {128, 128}, {200, 200}, {255, 255}};
+    return kLeft.at(channel);
+}
+
+}  // namespace
+
+class TestLessonX11 : public QObject {
+    Q_OBJECT
+public:
+    explicit TestLessonX11(FakeServices& fakes) : m_fakes(fakes) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyValueFitsItsLabel();
+    void eachDisplayOnEachScreen_data();
+    void eachDisplayOnEachScreen();
+    void pixelTagOverTheDrawings_data();
+    void pixelTagOverTheDrawings();
+    void photoSplitIntoLayers_data();
+    void photoSplitIntoLayers();
+    void startAgainShowsTheFreshScreen_data();
+    void startAgainShowsTheFreshScreen();
+    void startAgainOnThePaintScreenIsOneStep();
+    void ctrlOAsksForTheScreensPictures_data();
+    void ctrlOAsksForTheScreensPictures();
+
+private:
+    // What the X server shows of the window, once every repaint is through.
+    QImage shown();
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier);
+    void showScreen(int code) { key(Qt::Key(Qt::Key_0 + code)); }
+    const TSliderBlock* slidersOf(int code) const;
+    QWidget* drawingOf(int code) const;
+    // The rectangle of a widget in the window's pixels.
+    QRect inWindow(const QWidget* widget) const;
+
+    FakeServices& m_fakes;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestLessonX11::initTestCase()
+{
+    prepareApplication(*qApp);
+}
+
+void TestLessonX11::init()
+{
+    ValueDisplayChoice::instance().set(ValueDisplay::Percent);
+    m_form = std::make_unique<TForm1>(m_fakes.services());
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestLessonX11::cleanup()
+{
+    m_form.reset();
+    QVERIFY2(m_fakes.errors.texts.isEmpty(), qPrintable(m_fakes.errors.texts.join('\n')));
+    m_fakes.messages.texts.clear();
+}
+
+QImage TestLessonX11::shown()
+{
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    return m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestLessonX11::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_form.get(), key, modifiers);
+}
+
+const TSliderBlock* TestLessonX11::slidersOf(int code) const
+{
+    switch (code) {
+    case ecAdditif:
+    case ecSoustractif:
+        return &m_form->Disques->sliders();
+    case ecPlageAdd:
+        return &m_form->PlageAdd->sliders();
+    case ecLumino:
+        return &m_form->Lumino->sliders();
+    case ecPlageSous:
+        return &m_form->PlageSous->sliders();
+    case ecPeindre:
+        return &m_form->Peindre->sliders();
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* TestLessonX11::drawingOf(int code) const
+{
+    switch (code) {
+    case ecAdditif:
+    case ecSoustractif:
+        return m_form->Disques->panel();
+    case ecPlageAdd:
+        return m_form->PlageAdd->panel();
+    case ecLumino:
+        return m_form->Lumino->panel();
+    case ecPlageSous:
+        return m_form->PlageSous->panel();
+    default:
+        return m_form->Peindre->image();
+    }
+}
+
+QRect TestLessonX11::inWindow(const QWidget* widget) const
+{
+    return QRect(widget->mapTo(m_form.get(), QPoint(0, 0)), widget->size());
+}
+
+// "255" and "FF" fit where "100%" does, in the labels' face, and the
+// gauges' widest texts in theirs.
+void TestLessonX11::everyValueFitsItsLabel()
+{
+    const QLabel* label = m_form->Disques->sliders().label(0);
+    const QFontMetrics labelFace = label->fontMetrics();
+    TGauge gauge;
+    const QFontMetrics gaugeFace = gauge.fontMetrics();
+    for (int display = 0; display < 3; ++display)
+        for (int p = 0; p <= 255; ++p) {
+            const QString text = written(ValueDisplay(display), p, percentOf(p));
+            QVERIFY2(labelFace.horizontalAdvance(text) <= label->width(), qPrintable(text));
+            QVERIFY2(gaugeFace.horizontalAdvance(text) <= 105 - 2, qPrintable(text));
+        }
+}
+
+void TestLessonX11::eachDisplayOnEachScreen_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("code");
+    for (int presses = 0; presses < 3; ++presses)
+        for (int code = ecAdditif; code <= ecNuancier; ++code)
+            QTest::addRow("%s, screen %d", qPrintable(kDisplayNames[presses]), code) << presses << code;
+}
+
+void TestLessonX11::eachDisplayOnEachScreen()
+{
+    QFETCH(int, presses);
+    QFETCH(int, code);
+    showScreen(code);
+    QCOMPARE(m_form->EcranCourant, code);
+    // Ctrl+D from any screen, the display kept across the screens.
+    for (int i = 0; i < presses; ++i)
+        key(Qt::Key_D);
+    showScreen(code == ecAdditif ? ecNuancier : ecAdditif);
+    showScreen(code);
+    const auto display = ValueDisplay(presses);
+    QCOMPARE(shownValues(), display);
+
+    std::vector<std::pair<QWidget*, QImage>> expected;
+    if (const TSliderBlock* block = slidersOf(code)) {
+        const std::array<int, 3> positions = {200, 128, 1};
+        for (int ch = 0; ch < 3; ++ch)
+            block->slider(ch)->setValue(positions[std::size_t(ch)]);
+        for (int ch = 0; ch < 3; ++ch) {
+            const int p = block->position(ch);
+            const bool phosphor = code == ecLumino && ch != kChannelGreen;
+            const QString text = written(display, p, phosphor ? phosphorPercentOf(p) : percentOf(p));
+            QLabel* label = block->label(ch);
+            QCOMPARE(label->text(), text);
+            // Read as shown.
+            QCOMPARE(QAccessible::queryAccessibleInterface(block->slider(ch))->text(QAccessible::Value), text);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(), qPrintable(text));
+            std::unique_ptr<QLabel> drawn(makePercentLabel(nullptr, QStringLiteral("drawn"), label->rect()));
+            drawn->setText(text);
+            expected.emplace_back(label, drawn->grab().toImage());
+        }
+    } else {
+        // The chart: a cell's colour under the pointer fills the six gauges.
+        auto* chart = m_form->findChild<TImage*>(QStringLiteral("ImageNuancier"));
+        const QPoint cell(150, 150);
+        // From elsewhere: a move to where the pointer already is tells nothing.
+        QTest::mouseMove(chart, cell + QPoint(1, 1));
+        QTest::mouseMove(chart, cell);
+        const TColor c = chart->picture().pixel(cell.x(), cell.y());
+        const std::map<QString, int> amounts = {
+            {"GRed", redOf(c)},      {"GGreen", greenOf(c)},
+            {"GBlue", blueOf(c)},    {"GCyan", inkFromLight(redOf(c))},
+            {"GMagenta", inkFromLight(greenOf(c))}, {"GYellow", inkFromLight(blueOf(c))},
+        };
+        for (const auto& [name, amount] : amounts) {
+            auto* gauge = m_form->findChild<TGauge*>(name);
+            QCOMPARE(gauge->Progress(), amount);
+            const QString text = written(display, amount, 100 * amount / 255);
+            QCOMPARE(gauge->text(), text);
+            QCOMPARE(QAccessible::queryAccessibleInterface(gauge)->text(QAccessible::Value), text);
+            TGauge drawn;
+            drawn.resize(gauge->size());
+            drawn.SetForeColor(gauge->ForeColor());
+            drawn.SetProgress(amount);
+            expected.emplace_back(gauge, drawn.grab().toImage());
+        }
+    }
+    const QImage window = shown();
+    for (const auto& [widget, drawing] : expected)
+        QCOMPARE(window.copy(inWindow(widget)), drawing.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestLessonX11::pixelTagOverTheDrawings_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<QString>("text");
+    // Areas of the beach from the screens' region tables.
+    QTest::newRow("percent, green layer") << 0 << int(ecPlageAdd) << QPoint(45, 70) << 255 << "R 0% V 100% B 0% - vert";
+    QTest::newRow("byte, green layer dimmed") << 1 << int(ecPlageAdd) << QPoint(45, 70) << 128 << "R 0 V 128 B 0 - kaki";
+    QTest::newRow("hex, the cloud") << 2 << int(ecPlageAdd) << QPoint(385, 210) << 128 << "R FF V 80 B FF - rose";
+    QTest::newRow("byte, red sail, inks") << 1 << int(ecPlageSous) << QPoint(259, 265) << 254
+                                          << "R 255 V 1 B 1 C 0 M 254 J 254 - rouge";
+    // The red disc's centre on white, the phosphors' middle band, pot 1.
+    QTest::newRow("byte, red disc as ink") << 1 << int(ecSoustractif) << QPoint(110, 110) << 255
+                                           << "R 0 V 255 B 255 C 255 M 0 J 0 - cyan";
+    QTest::newRow("hex, phosphors' band") << 2 << int(ecLumino) << QPoint(240, 190) << 0 << "R FF V 01 B FF - magenta";
+    QTest::newRow("byte, pot 1") << 1 << int(ecPeindre) << QPoint(45, 325) << 254 << "R 254 V 254 B 1 - jaune";
+}
+
+void TestLessonX11::pixelTagOverTheDrawings()
+{
+    QFETCH(int, presses);
+    QFETCH(int, code);
+    QFETCH(QPoint, at);
+    QFETCH(int, green);
+    QFETCH(QString, text);
+    showScreen(code);
+    for (int i = 0; i < presses; ++i)
+        key(Qt::Key_D);
+    slidersOf(code)->slider(kChannelGreen)->setValue(green);
+    QWidget* drawing = drawingOf(code);
+    PixelTag* tag = PixelTag::of(drawing);
+    QVERIFY(tag);
+    const QImage before = shown();
+
+    QCursor::setPos(drawing->mapToGlobal(at));
+    QTRY_COMPARE(drawing->mapFromGlobal(QCursor::pos()), at);
+    // The pointer's own move, without Shift, reaches the drawing first.
+    shown();
+    QTest::keyPress(m_form.get(), Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(tag->isVisible());
+    QCOMPARE(tag->text(), text);
+    // Beside the pixel, whole, inside the drawing page.
+    QVERIFY(tag->geometry().top() > drawing->mapTo(tag->parentWidget(), at).y());
+    QVERIFY(tag->parentWidget()->rect().contains(tag->geometry()));
+    const QImage withTag = shown();
+    QVERIFY(withTag.copy(inWindow(tag)) != before.copy(inWindow(tag)));
+    // Never in what is printed, copied or saved.
+    const QRect underTag(drawing->mapFrom(tag->parentWidget(), tag->pos()), tag->size());
+    QCOMPARE(QImage(m_form->currentScreen().capture().surface).copy(underTag).convertToFormat(QImage::Format_RGB32),
+             before.copy(inWindow(tag)));
+
+    QTest::keyRelease(m_form.get(), Qt::Key_Shift, Qt::NoModifier);
+    QVERIFY(!tag->isVisible());
+    QCOMPARE(shown(), before);
+}
+
+void TestLessonX11::photoSplitIntoLayers_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("lights") << int(ecPlageAdd);
+    QTest::newRow("inks") << int(ecPlageSous);
+}
+
+void TestLessonX11::photoSplitIntoLayers()
+{
+    QFETCH(int, code);
+    QTemporaryDir folder;
+    QImage photo(4, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            photo.setPixel(x, y, qColorOf(kPhoto[y][x]).rgb());
+    const QString path = folder.filePath(QStringLiteral("photo.png"));
+    QVERIFY(photo.save(path));
+    m_fakes.files.openAnswer = [&](const QString&, const QString&) { return path; };
+
+    showScreen(code);
+    const QImage beach = shown();
+    key(Qt::Key_O);
+    m_fakes.files.openAnswer = {};
+    const QImage window = shown();
+    BeachScreen& screen = code == ecPlageAdd ? static_cast<BeachScreen&>(*m_form->PlageAdd) : *m_form->PlageSous;
+    QVERIFY(screen.showsPhoto());
+    const QPoint panel = inWindow(screen.panel()).topLeft();
+
+    // Each pane, in the frame, shows the photo as 59-pixel blocks, 118 rows
+    // high, centred on the paper; what each block shows of its pixel:
+    using Layer = TColor (*)(TColor);
+    struct Pane {
+        QRect box;
+        Layer layer;
+    };
+    const bool lights = code == ecPlageAdd;
+    const TColor paper = lights ? clBlack : clWhite;
+    const std::array<Pane, 4> panes =
+        lights ? std::array<Pane, 4>{{
+                     {QRect(2, 3, 236, 180), [](TColor c) { return rgb(0, greenOf(c), 0); }},
+                     {QRect(241, 3, 236, 180), [](TColor c) { return rgb(0, 0, blueOf(c)); }},
+                     {QRect(2, 186, 236, 178), [](TColor c) { return rgb(redOf(c), 0, 0); }},
+                     {QRect(241, 186, 236, 178), [](TColor c) { return c; }},
+                 }}
+               : std::array<Pane, 4>{{
+                     {QRect(2, 3, 236, 178), [](TColor c) { return rgb(255, underInk(greenOf(c)), 255); }},
+                     {QRect(241, 3, 236, 178), [](TColor c) { return rgb(255, 255, underInk(blueOf(c))); }},
+                     {QRect(2, 184, 236, 178), [](TColor c) { return rgb(underInk(redOf(c)), 255, 255); }},
+                     {QRect(241, 184, 236, 178), [](TColor c) {
+                          return rgb(underInk(redOf(c)), underInk(greenOf(c)), underInk(blueOf(c)));
+                      }},
+                 }};
+    for (const Pane& pane : panes) {
+        const int photoTop = pane.box.top() + (pane.box.height() - 118) / 2;
+        for (int y = pane.box.top(); y <= pane.box.bottom(); ++y)
+            for (int x = pane.box.left(); x <= pane.box.right(); ++x) {
+                const int row = y - photoTop;
+                const TColor expected = row >= 0 && row < 118 ? pane.layer(kPhoto[row / 59][(x - pane.box.left()) / 59])
+                                                              : paper;
+                const TColor seen = colourOf(QColor(window.pixel(panel + QPoint(x, y))));
+                if (seen != expected)
+                    QFAIL(qPrintable(QStringLiteral("at %1, %2: %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(seen, 6, 16)
+                                         .arg(expected, 6, 16)));
+            }
+    }
+    // The frame around the panes stays the beach's.
+    QCOMPARE(window.copy(QRect(panel, QSize(480, 3))), beach.copy(QRect(panel, QSize(480, 3))));
+    // The print and the copy take the photo as shown.
+    QCOMPARE(QImage(screen.capture().surface).convertToFormat(QImage::Format_RGB32),
+             window.copy(inWindow(screen.panel())));
+    // Ctrl+R brings the beach back.
+    key(Qt::Key_R);
+    QVERIFY(!screen.showsPhoto());
+    QCOMPARE(shown(), beach);
+}
+
+void TestLessonX11::startAgainShowsTheFreshScreen_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code : {ecAdditif, ecPlageAdd, ecLumino, ecSoustractif, ecPlageSous, ecNuancier})
+        QTest::addRow("screen %d", code) << code;
+}
+
+void TestLessonX11::startAgainShowsTheFreshScreen()
+{
+    QFETCH(int, code);
+    showScreen(code);
+    const QImage fresh = shown();
+    if (const TSliderBlock* block = slidersOf(code)) {
+        block->coupling()->setChecked(true);
+        block->slider(kChannelGreen)->setValue(60);
+        if (code == ecAdditif || code == ecSoustractif) {
+            // A disc dragged away.
+            TMyPanel* panel = m_form->Disques->panel();
+            QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(110, 110));
+            QTest::mouseMove(panel, QPoint(150, 60));
+            QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(150, 60));
+        }
+    } else {
+        auto* chart = m_form->findChild<TImage*>(QStringLiteral("ImageNuancier"));
+        m_form->findChild<QScrollBar*>(QStringLiteral("SbGamma"))->setValue(120);
+        QTest::mouseMove(chart, QPoint(200, 200));
+        QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(200, 200));
+    }
+    QVERIFY(shown() != fresh);
+    key(Qt::Key_R);
+    QCOMPARE(shown(), fresh);
+}
+
+void TestLessonX11::startAgainOnThePaintScreenIsOneStep()
+{
+    showScreen(ecPeindre);
+    const QImage fresh = shown();
+    QWidget* focused = QApplication::focusWidget();
+    TImage* picture = m_form->Peindre->image();
+    // Pot 3 chosen and mixed anew, a region filled with it.
+    const Point pot = TPeindreScreen::GraineDuPot(3);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(pot.x, pot.y));
+    m_form->Peindre->sliders().slider(kChannelRed)->setValue(200);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(240, 100));
+    const QImage coloured = shown();
+    QVERIFY(coloured != fresh);
+    const std::size_t steps = m_form->Peindre->EtapesAnnulables();
+
+    key(Qt::Key_R);
+    // The click gave the picture the focus; the slider had it at the start.
+    focused->setFocus();
+    QCOMPARE(shown(), fresh);
+    QCOMPARE(m_form->Peindre->EtapesAnnulables(), steps + 1);
+    key(Qt::Key_Z);
+    picture->setFocus();
+    QCOMPARE(shown(), coloured);
+}
+
+void TestLessonX11::ctrlOAsksForTheScreensPictures_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("lights") << int(ecPlageAdd) << "Photos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)";
+    QTest::newRow("inks") << int(ecPlageSous) << "Photos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)";
+    // What "Chager une image" asks for.
+    QTest::newRow("paint") << int(ecPeindre) << "Images bitmap (*.bmp);;Images (*.bmp *.png)";
+    QTest::newRow("none on the discs") << int(ecAdditif) << "";
+}
+
+void TestLessonX11::ctrlOAsksForTheScreensPictures()
+{
+    QFETCH(int, code);
+    QFETCH(QString, filter);
+    showScreen(code);
+    QString asked;
+    m_fakes.files.openAnswer = [&](const QString&, const QString& offered) {
+        asked = offered;
+        return QString();
+    };
+    key(Qt::Key_O);
+    m_fakes.files.openAnswer = {};
+    QCOMPARE(asked, filter);
+}
+
+int main(int argc, char** argv)
+{
+    FakeServices fakes;
+    TApplication app(argc, argv, fakes.errors);
+    TestLessonX11 test(fakes);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_lesson_x11.moc"
