@@ -8,15 +8,20 @@ keyboard_window() {
   xdotool getwindowfocus 2>/dev/null || true
 }
 
-# Until a window other than MAIN has the keyboard, named NAME when given (an
-# untitled box is named after the program, "prismela").
+# Until a window other than MAIN, on show and named (NAME when given; an
+# untitled box is named after the program, "prismela"), has the keyboard. A
+# closed dialog hands the keyboard to the root window, which has no name.
 #   dialog_has_keyboard MAIN [NAME]
 dialog_has_keyboard() {
-  local main=$1 name=${2-} id
+  local main=$1 name=${2-} id shown
   for _ in $(seq 300); do
     id=$(keyboard_window)
-    if [ -n "$id" ] && [ "$id" != "$main" ] && { [ $# -lt 2 ] || [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$name" ]; }; then
-      return 0
+    if [ -n "$id" ] && [ "$id" != "$main" ] &&
+      xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      shown=$(xdotool getwindowname "$id" 2>/dev/null || true)
+      if [ -n "$shown" ] && { [ $# -lt 2 ] || [ "$shown" = "$name" ]; }; then
+        return 0
+      fi
     fi
     sleep 0.1
   done
