@@ -79,6 +79,8 @@ public:
     explicit TestTouch(FakeServices& fakes) : m_fakes(fakes) {}
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void fingersDoAsTheMouse_data();
@@ -91,15 +93,24 @@ private:
     void byMouse(QWidget* target, const Paths& paths);
 
     FakeServices& m_fakes;
-    QPointingDevice* m_screen = nullptr;
+    // The touch screen, made by Qt's test library, ours to delete.
+    std::unique_ptr<QPointingDevice> m_screen;
     QStringList& m_errors = m_fakes.errors.texts;
 };
+
+void TestTouch::initTestCase()
+{
+    m_screen.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+}
+
+void TestTouch::cleanupTestCase()
+{
+    m_screen.reset();
+}
 
 void TestTouch::init()
 {
     m_errors.clear();
-    if (!m_screen)
-        m_screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
 }
 
 void TestTouch::cleanup()
@@ -123,19 +134,19 @@ std::unique_ptr<TForm1> TestTouch::shownForm(Target target, bool inks)
 void TestTouch::byFingers(QWidget* target, const Paths& paths)
 {
     int steps = 0;
-    QTest::QTouchEventWidgetSequence landing = QTest::touchEvent(target, m_screen);
+    QTest::QTouchEventWidgetSequence landing = QTest::touchEvent(target, m_screen.get());
     for (int i = 0; i < paths.size(); ++i) {
         landing.press(i, paths[i].from, target);
         steps = std::max(steps, paths[i].steps);
     }
     landing.commit();
     for (int step = 1; step <= steps; ++step) {
-        QTest::QTouchEventWidgetSequence moving = QTest::touchEvent(target, m_screen);
+        QTest::QTouchEventWidgetSequence moving = QTest::touchEvent(target, m_screen.get());
         for (int i = 0; i < paths.size(); ++i)
             moving.move(i, paths[i].at(std::min(step, paths[i].steps)), target);
         moving.commit();
     }
-    QTest::QTouchEventWidgetSequence lifting = QTest::touchEvent(target, m_screen);
+    QTest::QTouchEventWidgetSequence lifting = QTest::touchEvent(target, m_screen.get());
     for (int i = 0; i < paths.size(); ++i)
         lifting.release(i, paths[i].at(paths[i].steps), target);
     lifting.commit();
@@ -233,16 +244,16 @@ void TestTouch::aCancelledTouchLetsTheDiscsGo()
     const std::unique_ptr<TForm1> form = shownForm(Target::DiscPanel, false);
     QVERIFY(form);
     TMyPanel* panel = form->Disques->panel();
-    QTest::touchEvent(panel, m_screen).press(0, {150, 150}, panel).press(1, {400, 300}, panel);
-    QTest::touchEvent(panel, m_screen).move(0, {160, 150}, panel).move(1, {390, 300}, panel);
-    QTouchEvent cancel(QEvent::TouchCancel, m_screen);
+    QTest::touchEvent(panel, m_screen.get()).press(0, {150, 150}, panel).press(1, {400, 300}, panel);
+    QTest::touchEvent(panel, m_screen.get()).move(0, {160, 150}, panel).move(1, {390, 300}, panel);
+    QTouchEvent cancel(QEvent::TouchCancel, m_screen.get());
     QCoreApplication::sendEvent(panel, &cancel);
     const Point red = form->Disques->etat().CentreRouge;
     QCOMPARE(red, (Point{120, 110}));
     // New fingers 0 and 1: no drag goes on from before.
-    QTest::touchEvent(panel, m_screen).press(0, {450, 50}, panel);
-    QTest::touchEvent(panel, m_screen).move(0, {420, 80}, panel);
-    QTest::touchEvent(panel, m_screen).release(0, {420, 80}, panel);
+    QTest::touchEvent(panel, m_screen.get()).press(0, {450, 50}, panel);
+    QTest::touchEvent(panel, m_screen.get()).move(0, {420, 80}, panel);
+    QTest::touchEvent(panel, m_screen.get()).release(0, {420, 80}, panel);
     QCOMPARE(form->Disques->etat().CentreRouge, red);
 }
 
