@@ -126,16 +126,18 @@ void TOutput::SBClipBoardClick()
     m_services.messages.show(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
 }
 
-void TOutput::EnregistrerDessin(const Capture& dessin)
+bool TOutput::EnregistrerDessin(const Capture& dessin)
 {
     const QString proposed =
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/coloriage.png");
     const QString path = m_services.files.getSaveFileName(m_window, proposed, QStringLiteral("Images PNG (*.png)"));
     if (path.isEmpty())
-        return;
+        return false;
     // The surface's own pixels: the same whatever the zoom of the window.
-    if (const QString failure = enregistrePng(capturePourImpression(dessin), path); !failure.isEmpty())
+    const QString failure = enregistrePng(capturePourImpression(dessin), path);
+    if (!failure.isEmpty())
         m_services.messages.show(failure);
+    return failure.isEmpty();
 }
 
 }  // namespace prismela

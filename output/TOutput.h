@@ -31,8 +31,8 @@ public:
     void SPPrintClick();
     void SBClipBoardClick();
     // Ctrl+S on the paint screen: the colouring as printing gives it, written
-    // as a PNG file where the pupil chooses.
-    void EnregistrerDessin(const Capture& dessin);
+    // as a PNG file where the pupil chooses; true once the file is written.
+    bool EnregistrerDessin(const Capture& dessin);
 
     // Tests answer the print dialog themselves; none is the platform's.
     void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }

@@ -196,6 +196,7 @@ void TPeindreScreen::startFrom(const QString& file)
 {
     FichierImage = file;
     InitImageAPeindre();
+    m_unsaved = false;
 }
 
 void TPeindreScreen::InitImageAPeindre()
@@ -271,7 +272,9 @@ void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
         canvas.brush.setColor(apres);
         canvas.FloodFill(m.x, m.y, avant, peints);
         ImageAPeindre->flush();
-        m_historique.recordFill(PixelDelta::ofFill(peints, avant, apres));
+        PixelDelta etape = PixelDelta::ofFill(peints, avant, apres);
+        m_unsaved = m_unsaved || !etape.isEmpty();
+        m_historique.recordFill(std::move(etape));
     }
 }
 
@@ -284,6 +287,7 @@ void TPeindreScreen::SBRE6Change(QScrollBar* sender)
 {
     Sliders.writeLabel(sender);
     remplitPotCourant(melangeCourant(), FillStyle::Surface);
+    m_unsaved = true;
 }
 
 void TPeindreScreen::RGSystemeClick()
@@ -298,6 +302,7 @@ void TPeindreScreen::BtnImporterClick()
 {
     const TColor couleur = m_context.couleurNuancier();
     remplitPotCourant(couleur, FillStyle::Border);
+    m_unsaved = true;
     MiseAJourCurseursImageAPeindre(couleur);
 }
 
@@ -336,6 +341,7 @@ void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<voi
     ImageAPeindre->SetStretch(true);
     FichierImage = chemin;
     construction();
+    m_unsaved = false;
     m_historique.recordLoad(PixelDelta::between(avant, ImageAPeindre->picture()), etatAvant, etat());
 }
 
@@ -355,6 +361,7 @@ void TPeindreScreen::Refaire()
 
 void TPeindreScreen::retrouve(const EtatDuDessin& e)
 {
+    m_unsaved = true;
     FichierImage = e.fichier;
     PotCourant = e.pot;
     ImageAPeindre->flush();

@@ -50,6 +50,12 @@ public:
     std::size_t EtapesRefaisables() const { return m_historique.redoable(); }
     std::size_t MemoireHistorique() const { return m_historique.bytes(); }
 
+    // Whether the colouring changed since it was last loaded or saved: a
+    // fill, a pot's paint, an import, an undo or a redo.
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    // The colouring as shown is written.
+    void markSaved() { m_unsaved = false; }
+
     // Ctrl+S on the screen: whoever writes the picture.
     std::function<void()> OnEnregistrer;
 
@@ -98,6 +104,7 @@ private:
     QButtonGroup* m_systeme = nullptr;
     ScreenContext m_context;
     Historique m_historique;
+    bool m_unsaved = false;
 };
 
 }  // namespace prismela

@@ -4,6 +4,8 @@
 #   whole_program.sh poor  BINARY [SHOTS]   8 bits: the refusal, then the end
 #   whole_program.sh keys  BINARY [SHOTS]  under a window manager, keys only:
 #                                           every screen, print, copy, about, quit
+#   whole_program.sh quitting BINARY [SHOTS]  under a window manager: every way
+#                                           out asks once the clown is coloured
 # Screenshots go to SHOTS when it is given. Exit 77 means "skipped".
 set -euo pipefail
 
@@ -237,6 +239,97 @@ keys() {
 
   xdotool key ctrl+q
   expect_clean_end
+  kill "$wm_pid" 2>/dev/null || true
+}
+
+# Starts the program and waits for its main window; sets program_pid and window.
+start_program() {
+  (cd "$work" && exec env -u QT_QPA_PLATFORM "$binary" "$@" >"$work/out.log" 2>&1) &
+  program_pid=$!
+  window=$(main_window) || fail "no main window of 632 x 453 titled Prismela"
+  sleep 0.5
+}
+
+# Pot 1 (red) poured into the first balloon of the clown, on the paint screen.
+colour_a_balloon() {
+  xdotool key ctrl+6
+  sleep 0.7
+  xdotool mousemove --window "$window" 45 $((68 + 300)) click 1
+  sleep 0.3
+  xdotool mousemove --window "$window" 110 $((68 + 40)) click 1
+  sleep 0.3
+  xdotool mousemove --window "$window" 240 $((68 + 375))
+  [ "$(balloon)" = fe0101 ] || fail "the balloon was not coloured: $(balloon)"
+}
+
+balloon() {
+  import -window "$window" -crop 1x1+110+$((68 + 40)) -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr A-F a-f
+}
+
+# Waits for the question asked before quitting; fails when none comes.
+question() {
+  other_window "Prismela" >/dev/null || fail "$1 asked nothing: $(visible_windows)"
+  sleep 0.3
+}
+
+quitting() {
+  command -v openbox >/dev/null || { echo "missing openbox: skipped"; exit 77; }
+  command -v import >/dev/null || { echo "missing import: skipped"; exit 77; }
+  start_xvfb 24
+  openbox >"$work/openbox.log" 2>&1 &
+  local wm_pid=$!
+  sleep 1
+
+  # Nothing to lose: Ctrl+Q ends the program at once.
+  start_program
+  xdotool key ctrl+q
+  expect_clean_end
+  echo "a fresh start quits unasked"
+
+  start_program
+  colour_a_balloon
+  shot quit-coloured
+  xdotool key ctrl+q
+  question "Ctrl+Q after a colouring"
+  shot quit-question
+  # Rester (Escape): the window and the colouring stay.
+  xdotool key Escape
+  only_main_window
+  alive "staying after the question"
+  [ "$(balloon)" = fe0101 ] || fail "the colouring did not stay: $(balloon)"
+  echo "Ctrl+Q asks; staying keeps the window and the colouring"
+
+  # The toolbar's button and the window manager's close (Alt+F4) ask alike.
+  click_button "$window" 578
+  question "the toolbar's Quitter"
+  xdotool key Escape
+  only_main_window
+  xdotool key alt+F4
+  question "the window manager's close"
+  shot quit-question-wm
+  # Enregistrer opens the save dialog; cancelled, the program stays.
+  xdotool key alt+e
+  sleep 1
+  [ "$(visible_windows | awk -v main="$window" '$1 != main' | wc -l)" -eq 1 ] ||
+    fail "Enregistrer did not open the save dialog: $(visible_windows)"
+  shot quit-save-dialog
+  xdotool key Escape
+  only_main_window
+  alive "cancelling the save asked for by the question"
+  echo "the toolbar and the window manager ask; a cancelled save stays"
+
+  xdotool key ctrl+q
+  question "Ctrl+Q again"
+  xdotool key alt+q
+  expect_clean_end
+  echo "quitting without saving ends with exit code 0"
+
+  # SIGTERM asks nothing and ends cleanly.
+  start_program
+  colour_a_balloon
+  kill -TERM "$program_pid"
+  expect_clean_end
+  echo "SIGTERM ends a coloured session unasked, exit code 0"
   kill "$wm_pid" 2>/dev/null || true
 }
 
