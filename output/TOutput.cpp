@@ -65,6 +65,9 @@ Printer& TOutput::printer()
 
 void TOutput::SPPrintClick()
 {
+    // Qt's printer and its dialog ask the scheduler with no bound: it is
+    // asked first, with one.
+    CupsQueue::checkSchedulerAnswers();
     Printer& target = printer();
     if (!target.choose(m_printDialog))
         return;
@@ -76,6 +79,9 @@ void TOutput::SPPrintClick()
 
     // Captured before the document opens: an error here leaves no document half made.
     const QImage capture = capturePourImpression(m_currentScreen());
+    const QString hint = m_currentHint ? m_currentHint() : QString();
+    const QString title = hint.isEmpty() ? QStringLiteral("Prismela") : QStringLiteral("Prismela - ") + hint;
+    target.setDocumentTitle(title);
     const QString shownName = target.name();
     const QString queueName = target.queue();
     if (queueName.isEmpty()) {
@@ -93,7 +99,11 @@ void TOutput::SPPrintClick()
     const QString page = folder.filePath(QStringLiteral("page"));
     target.setOutputFile(page);
     const auto backToTheQueue = qScopeGuard([&target] { target.setOutputFile(QString()); });
-    printOn(target, capture, factor, shownName, [&] { queue.print(page, target.jobOptions()); });
+    QString notPrintedYet;
+    printOn(target, capture, factor, shownName,
+            [&] { notPrintedYet = queue.print(page, title, target.jobOptions()); });
+    if (!notPrintedYet.isEmpty())
+        m_services.messages.show(notPrintedYet);
 }
 
 void TOutput::printOn(Printer& target, const QImage& capture, double factor, const QString& shownName,

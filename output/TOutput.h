@@ -34,6 +34,10 @@ public:
     // as a PNG file where the pupil chooses; true once the file is written.
     bool EnregistrerDessin(const Capture& dessin);
 
+    // What the current screen's button says of it ("Synthèse additive"):
+    // print jobs are titled "Prismela - " and that.
+    void setCurrentHint(std::function<QString()> hint) { m_currentHint = std::move(hint); }
+
     // Tests answer the print dialog themselves; none is the platform's.
     void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
 
@@ -57,6 +61,7 @@ private:
     QWidget* m_window;
     Services m_services;
     PrintDialog m_printDialog;
+    std::function<QString()> m_currentHint;
     PageDrawing m_drawPage = ImprimeBitmap;
     ClipboardWriter m_writeClipboard;
     // Made at the first print and kept, and with it the pupil's printer choice.

@@ -160,6 +160,7 @@ void TForm1::buildOutput()
     m_imprime = std::make_unique<TFrmImprime>();
     Output = std::make_unique<TOutput>(PrintForms{*m_imprime, *m_patience},
                                        [this] { return currentScreen().capture(); }, this, m_services);
+    Output->setCurrentHint([this] { return screenEntry(EcranCourant).button->toolTip(); });
     Peindre->OnEnregistrer = [this] { saveColouring(); };
     m_quitGuard = new QuitGuard(*this, [this] { return Peindre->hasUnsavedChanges(); }, [this] { return saveColouring(); });
 }

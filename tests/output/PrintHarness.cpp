@@ -20,7 +20,16 @@ namespace prismela::test {
 
 void answerSizeDialog(TFrmImprime& dialog, int itemIndex, Answer answer)
 {
-    QTimer::singleShot(0, [&dialog, itemIndex, answer] {
+    // Printing may wait on the print service first, with the window's
+    // events running: the answer waits for the dialog to be up.
+    auto* poll = new QTimer;
+    poll->start(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, &dialog, itemIndex, answer, ticks = 0]() mutable {
+        // Never left to answer the dialog of a later test.
+        if (!dialog.isVisible() && ++ticks < 4000)
+            return;
+        poll->deleteLater();
+        poll->stop();
         QVERIFY(dialog.isVisible());
         if (itemIndex >= 0)
             dialog.RGTaille->item(itemIndex)->click();
