@@ -84,12 +84,19 @@ public:
         process.start(program, QStringList{QStringLiteral("-h"), socket()} + arguments);
         return process.waitForFinished() && process.exitCode() == 0;
     }
-    int jobs() const
+    // The titles of the jobs that the queue holds.
+    QStringList jobs() const
     {
-        QProcess lpstat;
-        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-h"), socket(), QStringLiteral("-o"), kQueue});
-        lpstat.waitForFinished();
-        return int(lpstat.readAllStandardOutput().count('\n'));
+        http_t* http = httpConnect2(socket().toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC,
+                                    HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(http, &jobs, kQueue.toLocal8Bit().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+        QStringList titles;
+        for (int i = 0; i < count; ++i)
+            titles << QString::fromUtf8(jobs[i].title);
+        cupsFreeJobs(count, jobs);
+        httpClose(http);
+        return titles;
     }
 
 private:
@@ -258,7 +265,7 @@ private slots:
             break;
         }
         repaints.stop();
-        const int queued = m_scheduler.jobs();
+        const QStringList queued = m_scheduler.jobs();
         // Set right for the next row.
         m_scheduler.tool(QStringLiteral("cancel"), {QStringLiteral("-a"), kQueue});
         m_scheduler.tool(QStringLiteral("cupsenable"), {kQueue});
@@ -268,7 +275,8 @@ private slots:
         QCOMPARE(memo->toPlainText(), memoText);
         QCOMPARE(m_fakes.errors.texts, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(m_fakes.messages.texts, told.isEmpty() ? QStringList() : QStringList{told});
-        QCOMPARE(queued, jobs);
+        // Titled after the screen shown.
+        QCOMPARE(queued, QStringList(jobs, QStringLiteral("Prismela - Les luminophores")));
         QVERIFY(capturePourPressePapiers(m_form->currentScreen().capture()) == screen);
         // The window went on repainting while the scheduler kept silent.
         if (mishap == Mishap::PrintStalledScheduler)
