@@ -1,6 +1,7 @@
 #include "TOutput.h"
 
 #include "CupsQueue.h"
+#include "MemoryFile.h"
 #include "Messages.h"
 #include "PngSave.h"
 #include "PrintLayout.h"
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace prismela {
 
@@ -90,13 +90,13 @@ void TOutput::SPPrintClick()
     }
     // Asked before anything is drawn: whether the queue is there and takes jobs.
     CupsQueue queue(queueName);
-    // The page is made in a file of ours and handed to the queue once whole,
-    // by us, who hear the queue's answer: a page whose drawing failed never
-    // reaches it.
-    const QTemporaryDir folder;
-    if (!folder.isValid())
+    // The page is made in a file of ours, in memory, and handed to the queue
+    // once whole, by us, who hear the queue's answer: a page whose drawing
+    // failed never reaches it.
+    const MemoryFile file;
+    if (!file.isValid())
         throw cannotPrintOn(shownName);
-    const QString page = folder.filePath(QStringLiteral("page"));
+    const QString page = file.path();
     target.setOutputFile(page);
     const auto backToTheQueue = qScopeGuard([&target] { target.setOutputFile(QString()); });
     QString notPrintedYet;

@@ -6,6 +6,9 @@
 #                                           every screen, print, copy, about, quit
 #   whole_program.sh quitting BINARY [SHOTS]  under a window manager: every way
 #                                           out asks once the clown is coloured
+#   whole_program.sh leftovers BINARY [SHOTS]  killed with SIGKILL after both
+#                                           file dialogs: nothing new in the
+#                                           temporary, home or runtime folder
 # Screenshots go to SHOTS when it is given. Exit 77 means "skipped".
 set -euo pipefail
 
@@ -331,6 +334,49 @@ quitting() {
   expect_clean_end
   echo "SIGTERM ends a coloured session unasked, exit code 0"
   kill "$wm_pid" 2>/dev/null || true
+}
+
+# Every file and folder under the folders the program may write to.
+private_folders() {
+  find "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR" | sort
+}
+
+leftovers() {
+  command -v import >/dev/null || { echo "missing import: skipped"; exit 77; }
+  start_xvfb 24
+  # Folders of the test's own, as a desktop session gives them.
+  export HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime"
+  unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+  mkdir -p "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  private_folders >"$work/before"
+
+  start_program
+  xdotool key ctrl+6
+  sleep 0.7
+  # "Chager une image" on the side page opens the open dialog, Ctrl+S the save dialog.
+  xdotool mousemove --window "$window" $((480 + 76)) $((68 + 337)) click 1
+  sleep 1.5
+  [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" -gt 1 ] || fail "no open dialog"
+  shot leftovers-open-dialog
+  xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$window" 240 $((68 + 375)) click 1
+  xdotool key ctrl+s
+  sleep 1.5
+  shot leftovers-save-dialog
+  xdotool key Escape
+  sleep 0.5
+  alive "using the file dialogs"
+
+  kill -KILL "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+  private_folders >"$work/after"
+  local left
+  left=$(comm -13 "$work/before" "$work/after")
+  [ -z "$left" ] || fail "left behind after SIGKILL: $left"
+  echo "nothing left behind in the temporary, home or runtime folder after SIGKILL"
 }
 
 poor() {
