@@ -12,9 +12,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
+#include <QWindow>
 
 namespace prismela {
 
@@ -27,7 +30,17 @@ public:
     explicit NoticeWhilePrinting(TFrmPatience& notice) : m_notice(notice)
     {
         m_notice.show();
-        // Drawn now, before the wait; the pupil's clicks wait for the end.
+        // Drawn now, before the job holds the program; the pupil's clicks
+        // wait for the end. A window manager maps the notice in its own
+        // time, and what is drawn before is lost: the notice is drawn once
+        // it is on the screen (given up after a while, for a window
+        // manager that never shows it).
+        const QDeadlineTimer deadline(kNoticeShowMs);
+        while (!onScreen() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(2);
+        }
+        m_notice.repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     ~NoticeWhilePrinting() { m_notice.hide(); }
@@ -35,6 +48,9 @@ public:
     NoticeWhilePrinting& operator=(const NoticeWhilePrinting&) = delete;
 
 private:
+    static constexpr int kNoticeShowMs = 2000;
+    bool onScreen() const { return m_notice.windowHandle() && m_notice.windowHandle()->isExposed(); }
+
     TFrmPatience& m_notice;
 };
 

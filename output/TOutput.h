@@ -38,6 +38,10 @@ public:
     // print jobs are titled "Prismela - " and that.
     void setCurrentHint(std::function<QString()> hint) { m_currentHint = std::move(hint); }
 
+    // The printer to print on from now on; tests stand one in. By default
+    // Qt's, made at the first print.
+    void setPrinter(std::unique_ptr<Printer> target) { m_printer = std::move(target); }
+
     // Tests answer the print dialog themselves; none is the platform's.
     void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
 
