@@ -2,6 +2,7 @@
 #include "Resources.h"
 
 #include <QSize>
+#include <QString>
 
 namespace prismela {
 
@@ -18,6 +19,10 @@ struct ScreenRoom {
 // The largest whole zoom, 1 to kLargestZoom, at which a window of `client` pixels at
 // 1x fits `room` with its frame; 1 when even that does not fit.
 int zoomToFit(const ScreenRoom& room, QSize client);
+
+// The French warning for a zoom whose window does not fit `room`, naming
+// the largest that does; empty when it fits.
+QString zoomTooLargeWarning(int zoom, const ScreenRoom& room, QSize client);
 
 // Sets what Qt reads its scale from, before the application object is
 // built: `zoom` (1 to kLargestZoom) replaces every scale the desktop asks for; 0 keeps

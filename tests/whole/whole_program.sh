@@ -9,6 +9,9 @@
 #   whole_program.sh leftovers BINARY [SHOTS]  killed with SIGKILL after both
 #                                           file dialogs: nothing new in the
 #                                           temporary, home or runtime folder
+#   whole_program.sh zoomfit BINARY [SHOTS]   1920 x 1080 under a window manager:
+#                                           --zoom 3 top-left with a warning,
+#                                           --zoom auto centred at 2
 # Screenshots go to SHOTS when it is given. Exit 77 means "skipped".
 set -euo pipefail
 
@@ -39,8 +42,8 @@ fail() {
 
 # An X server on the first free display, which it reports itself.
 start_xvfb() {
-  local depth=$1
-  Xvfb -displayfd 5 -nolisten tcp -screen 0 "1280x1024x$depth" 5>"$work/display" 2>"$work/xvfb.log" &
+  local depth=$1 size=${2:-1280x1024}
+  Xvfb -displayfd 5 -nolisten tcp -screen 0 "${size}x$depth" 5>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -377,6 +380,65 @@ leftovers() {
   left=$(comm -13 "$work/before" "$work/after")
   [ -z "$left" ] || fail "left behind after SIGKILL: $left"
   echo "nothing left behind in the temporary, home or runtime folder after SIGKILL"
+}
+
+# The window of the given size titled Prismela; prints its id.
+window_of_size() {
+  local id
+  for id in $(timeout 30 xdotool search --sync --onlyvisible --name '^Prismela$' 2>/dev/null); do
+    [ "$(size_of "$id")" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Where the frame of a window is: its left and top edges, and its extents.
+frame_of() {
+  local x y
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')
+  read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  frame_x=$((x - left))
+  frame_y=$((y - top))
+  client_y=$y
+}
+
+zoomfit() {
+  command -v openbox >/dev/null || { echo "missing openbox: skipped"; exit 77; }
+  start_xvfb 24 1920x1080
+  openbox >"$work/openbox.log" 2>&1 &
+  local wm_pid=$!
+  sleep 1
+
+  # 3 x 632 x 453 and a frame do not fit 1080 rows: honoured, top-left, told.
+  (cd "$work" && exec env -u QT_QPA_PLATFORM "$binary" --zoom 3 >"$work/out.log" 2>"$work/err.log") &
+  program_pid=$!
+  window=$(window_of_size 1896x1359) || fail "no main window of 1896 x 1359 at --zoom 3"
+  sleep 1.5
+  shot zoomfit-3
+  frame_of "$window"
+  [ "$frame_x" -eq 0 ] && [ "$frame_y" -eq 0 ] || fail "--zoom 3: the frame is at ($frame_x, $frame_y), not top-left"
+  [ $((client_y + 68 * 3)) -le 1080 ] || fail "--zoom 3: the toolbar ends below the screen, at row $((client_y + 204))"
+  grep -q "Le plus grand agrandissement qui y tient est 2 (--zoom 2)" "$work/err.log" ||
+    fail "--zoom 3: no warning naming 2 on standard error: $(cat "$work/err.log")"
+  echo "--zoom 3: frame top-left, title bar at row $frame_y, toolbar down to row $((client_y + 204)); $(grep agrandi "$work/err.log")"
+  xdotool key ctrl+q
+  expect_clean_end
+
+  # --zoom auto picks 2, which fits: centred as ever, nothing told.
+  (cd "$work" && exec env -u QT_QPA_PLATFORM "$binary" --zoom auto >"$work/out.log" 2>"$work/err.log") &
+  program_pid=$!
+  window=$(window_of_size 1264x906) || fail "no main window of 1264 x 906 at --zoom auto"
+  sleep 1.5
+  shot zoomfit-auto
+  frame_of "$window"
+  [ $((frame_x * 2 + 1264 + left + right)) -eq 1920 ] || fail "--zoom auto: frame not centred across: x=$frame_x"
+  [ $((frame_y * 2 + 906 + top + bottom)) -ge 1079 ] && [ $((frame_y * 2 + 906 + top + bottom)) -le 1081 ] ||
+    fail "--zoom auto: frame not centred down: y=$frame_y"
+  grep -q agrandi "$work/err.log" && fail "--zoom auto warned: $(cat "$work/err.log")"
+  echo "--zoom auto: 2, centred, no warning"
+  xdotool key ctrl+q
+  expect_clean_end
+  kill "$wm_pid" 2>/dev/null || true
 }
 
 poor() {
