@@ -10,8 +10,8 @@ namespace prismela {
 QuitChoice askBeforeQuitting(QWidget* parent, bool savingAllowed)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Prismela"),
-                    QStringLiteral("Le coloriage a changé depuis qu'il a été chargé ou enregistré."), QMessageBox::NoButton,
-                    parent);
+                    QStringLiteral("Le coloriage a changé depuis qu'il a été chargé ou enregistré."),
+                    QMessageBox::NoButton, parent);
     QPushButton* save = nullptr;
     if (savingAllowed) {
         box.setInformativeText(QStringLiteral("Voulez-vous l'enregistrer avant de quitter ?"));
@@ -19,8 +19,8 @@ QuitChoice askBeforeQuitting(QWidget* parent, bool savingAllowed)
     } else {
         box.setInformativeText(QStringLiteral("Si vous quittez, il sera perdu."));
     }
-    QPushButton* quit = box.addButton(savingAllowed ? QStringLiteral("&Quitter sans enregistrer") : QStringLiteral("&Quitter"),
-                                      QMessageBox::DestructiveRole);
+    const QString quitting = savingAllowed ? QStringLiteral("&Quitter sans enregistrer") : QStringLiteral("&Quitter");
+    QPushButton* quit = box.addButton(quitting, QMessageBox::DestructiveRole);
     QPushButton* stay = box.addButton(QStringLiteral("&Rester"), QMessageBox::RejectRole);
     // Enter never loses the colouring; Escape stays.
     box.setDefaultButton(save ? save : stay);

@@ -162,7 +162,8 @@ void TForm1::buildOutput()
                                        [this] { return currentScreen().capture(); }, this, m_services);
     Output->setCurrentHint([this] { return screenEntry(EcranCourant).button->toolTip(); });
     Peindre->OnEnregistrer = [this] { saveColouring(); };
-    m_quitGuard = new QuitGuard(*this, [this] { return Peindre->hasUnsavedChanges(); }, [this] { return saveColouring(); });
+    m_quitGuard =
+        new QuitGuard(*this, [this] { return Peindre->hasUnsavedChanges(); }, [this] { return saveColouring(); });
 }
 
 bool TForm1::saveColouring()

@@ -86,9 +86,6 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Asks before a close would lose the colouring.
-    QuitGuard& quitGuard() const { return *m_quitGuard; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -125,6 +122,7 @@ private:
     // The forms of printing live as long as the window.
     std::unique_ptr<TFrmPatience> m_patience;
     std::unique_ptr<TFrmImprime> m_imprime;
+    // Asks before a close would lose the colouring.
     QuitGuard* m_quitGuard = nullptr;
 
     bool m_placed = false;

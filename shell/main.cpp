@@ -35,9 +35,9 @@ int zoomOf(const LaunchRequest& request)
         return request.zoom;
     const std::optional<ScreenRoom> room = x11ScreenRoom(request.display);
     if (!request.zoomToFit) {
-        if (room)
-            if (const QString warning = zoomTooLargeWarning(request.zoom, *room, TForm1::kClientSize); !warning.isEmpty())
-                print(stderr, warning + QLatin1Char('\n'));
+        const QString warning = room ? zoomTooLargeWarning(request.zoom, *room, TForm1::kClientSize) : QString();
+        if (!warning.isEmpty())
+            print(stderr, warning + QLatin1Char('\n'));
         return request.zoom;
     }
     return room ? zoomToFit(*room, TForm1::kClientSize) : 1;
