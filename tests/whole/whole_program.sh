@@ -330,6 +330,22 @@ quitting() {
   expect_clean_end
   echo "quitting without saving ends with exit code 0"
 
+  # Enregistrer, the file written: the program ends, the colouring saved.
+  start_program
+  colour_a_balloon
+  xdotool key ctrl+q
+  question "Ctrl+Q after a colouring"
+  xdotool key alt+e
+  sleep 1
+  local saved="$work/coloriage-quitte.png"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$saved"
+  xdotool key Return
+  expect_clean_end
+  [ "$(convert "$saved" -format '%[hex:p{110,40}]' info: | cut -c1-6)" = FE0101 ] ||
+    fail "the colouring saved on the way out is not the one shown"
+  echo "saving from the question writes the colouring, then ends with exit code 0"
+
   # SIGTERM asks nothing and ends cleanly.
   start_program
   colour_a_balloon
