@@ -46,9 +46,10 @@ std::shared_ptr<http_t> connectToScheduler()
 // Runs a question to the scheduler off the window, within the bound.
 void ask(const QString& queue, std::function<void()> question)
 {
-    // The connection's own waits end at the bound; the window waits a little
-    // longer for them to say so themselves.
-    if (!runOffTheWindow(std::move(question), CupsQueue::kAnswerMs + 1000))
+    // libcups may wait again past the connection's own bound (it retries):
+    // the window does not wait longer than the bound, and a question given
+    // up ends when the scheduler answers or its connection drops.
+    if (!runOffTheWindow(std::move(question), CupsQueue::kAnswerMs))
         throw cannotPrint(queue, kSilent);
 }
 
@@ -102,7 +103,7 @@ void CupsQueue::checkSchedulerAnswers()
             *silent = !response;
             ippDelete(response);
         },
-        kAnswerMs + 1000);
+        kAnswerMs);
     if (!ended || *silent)
         throw EPlatformError(QStringLiteral("Le service d'impression ne répond pas"));
 }
