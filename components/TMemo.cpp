@@ -2,6 +2,7 @@
 
 #include "CaretRest.h"
 
+#include <QMimeData>
 #include <QScrollBar>
 
 namespace prismela {
@@ -30,6 +31,21 @@ QString TMemo::Text() const
     QString text = toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
+}
+
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    const QString text = source ? source->text() : QString();
+    if (text.isEmpty())
+        return;
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
 }
 
 }  // namespace prismela

@@ -13,6 +13,15 @@ public:
     void SetText(const QString& crlfText);
     QString Text() const;
     void Clear() { clear(); }
+
+protected:
+    // Qt 6.4's text control reads the first of the clipboard's formats
+    // without looking whether there is one: a paste (Ctrl+V, Shift+Insert,
+    // the context menu) while the clipboard is empty or its owner has gone
+    // crashed the program. The memo hands Qt its own copy of the text, which
+    // always has a format; with no text a paste does nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 }  // namespace prismela

@@ -37,6 +37,9 @@ public:
     // Sends the document; false when the printer failed it.
     virtual bool endDocument() = 0;
 
+    // The title a queue shows for the next documents, and a file's own.
+    virtual void setDocumentTitle(const QString& title) = 0;
+
     // The CUPS queue that documents go to; empty when they go to a file.
     virtual QString queue() const = 0;
     // From now on documents are written to `file` instead of going to the

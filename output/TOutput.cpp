@@ -1,6 +1,7 @@
 #include "TOutput.h"
 
 #include "CupsQueue.h"
+#include "MemoryFile.h"
 #include "Messages.h"
 #include "PngSave.h"
 #include "PrintLayout.h"
@@ -11,10 +12,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
 
 namespace prismela {
 
@@ -27,7 +30,17 @@ public:
     explicit NoticeWhilePrinting(TFrmPatience& notice) : m_notice(notice)
     {
         m_notice.show();
-        // Drawn now, before the wait; the pupil's clicks wait for the end.
+        // Drawn now, before the job holds the program; the pupil's clicks
+        // wait for the end. A window manager maps the notice in its own
+        // time, and what is drawn before is lost: the notice is drawn once
+        // it is on the screen (given up after a while, for a window
+        // manager that never shows it).
+        const QDeadlineTimer deadline(kNoticeShowMs);
+        while (!onScreen() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(2);
+        }
+        m_notice.repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     ~NoticeWhilePrinting() { m_notice.hide(); }
@@ -35,6 +48,9 @@ public:
     NoticeWhilePrinting& operator=(const NoticeWhilePrinting&) = delete;
 
 private:
+    static constexpr int kNoticeShowMs = 2000;
+    bool onScreen() const { return m_notice.windowHandle() && m_notice.windowHandle()->isExposed(); }
+
     TFrmPatience& m_notice;
 };
 
@@ -65,6 +81,9 @@ Printer& TOutput::printer()
 
 void TOutput::SPPrintClick()
 {
+    // Qt's printer and its dialog ask the scheduler with no bound: it is
+    // asked first, with one.
+    CupsQueue::checkSchedulerAnswers();
     Printer& target = printer();
     if (!target.choose(m_printDialog))
         return;
@@ -76,6 +95,9 @@ void TOutput::SPPrintClick()
 
     // Captured before the document opens: an error here leaves no document half made.
     const QImage capture = capturePourImpression(m_currentScreen());
+    const QString hint = m_currentHint ? m_currentHint() : QString();
+    const QString title = hint.isEmpty() ? QStringLiteral("Prismela") : QStringLiteral("Prismela - ") + hint;
+    target.setDocumentTitle(title);
     const QString shownName = target.name();
     const QString queueName = target.queue();
     if (queueName.isEmpty()) {
@@ -84,16 +106,20 @@ void TOutput::SPPrintClick()
     }
     // Asked before anything is drawn: whether the queue is there and takes jobs.
     CupsQueue queue(queueName);
-    // The page is made in a file of ours and handed to the queue once whole,
-    // by us, who hear the queue's answer: a page whose drawing failed never
-    // reaches it.
-    const QTemporaryDir folder;
-    if (!folder.isValid())
+    // The page is made in a file of ours, in memory, and handed to the queue
+    // once whole, by us, who hear the queue's answer: a page whose drawing
+    // failed never reaches it.
+    const MemoryFile file;
+    if (!file.isValid())
         throw cannotPrintOn(shownName);
-    const QString page = folder.filePath(QStringLiteral("page"));
+    const QString page = file.path();
     target.setOutputFile(page);
     const auto backToTheQueue = qScopeGuard([&target] { target.setOutputFile(QString()); });
-    printOn(target, capture, factor, shownName, [&] { queue.print(page, target.jobOptions()); });
+    QString notPrintedYet;
+    printOn(target, capture, factor, shownName,
+            [&] { notPrintedYet = queue.print(page, title, target.jobOptions()); });
+    if (!notPrintedYet.isEmpty())
+        m_services.messages.show(notPrintedYet);
 }
 
 void TOutput::printOn(Printer& target, const QImage& capture, double factor, const QString& shownName,
@@ -126,16 +152,18 @@ void TOutput::SBClipBoardClick()
     m_services.messages.show(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
 }
 
-void TOutput::EnregistrerDessin(const Capture& dessin)
+bool TOutput::EnregistrerDessin(const Capture& dessin)
 {
     const QString proposed =
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/coloriage.png");
     const QString path = m_services.files.getSaveFileName(m_window, proposed, QStringLiteral("Images PNG (*.png)"));
     if (path.isEmpty())
-        return;
+        return false;
     // The surface's own pixels: the same whatever the zoom of the window.
-    if (const QString failure = enregistrePng(capturePourImpression(dessin), path); !failure.isEmpty())
+    const QString failure = enregistrePng(capturePourImpression(dessin), path);
+    if (!failure.isEmpty())
         m_services.messages.show(failure);
+    return failure.isEmpty();
 }
 
 }  // namespace prismela

@@ -31,8 +31,16 @@ public:
     void SPPrintClick();
     void SBClipBoardClick();
     // Ctrl+S on the paint screen: the colouring as printing gives it, written
-    // as a PNG file where the pupil chooses.
-    void EnregistrerDessin(const Capture& dessin);
+    // as a PNG file where the pupil chooses; true once the file is written.
+    bool EnregistrerDessin(const Capture& dessin);
+
+    // What the current screen's button says of it ("Synthèse additive"):
+    // print jobs are titled "Prismela - " and that.
+    void setCurrentHint(std::function<QString()> hint) { m_currentHint = std::move(hint); }
+
+    // The printer to print on from now on; tests stand one in. By default
+    // Qt's, made at the first print.
+    void setPrinter(std::unique_ptr<Printer> target) { m_printer = std::move(target); }
 
     // Tests answer the print dialog themselves; none is the platform's.
     void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
@@ -57,6 +65,7 @@ private:
     QWidget* m_window;
     Services m_services;
     PrintDialog m_printDialog;
+    std::function<QString()> m_currentHint;
     PageDrawing m_drawPage = ImprimeBitmap;
     ClipboardWriter m_writeClipboard;
     // Made at the first print and kept, and with it the pupil's printer choice.

@@ -83,6 +83,19 @@ double zoomToFit(const ScreenRoom& room, QSize client)
     return 1;
 }
 
+QString zoomTooLargeWarning(double zoom, const ScreenRoom& room, QSize client)
+{
+    const QSize framed = client * zoom + room.frame;
+    if (framed.width() <= room.area.width() && framed.height() <= room.area.height())
+        return {};
+    return QStringLiteral("prismela : agrandie %1 fois, la fenêtre ne tient pas dans l'écran (%2 x %3) ; elle est "
+                          "placée en haut à gauche. Le plus grand agrandissement qui y tient est %4 (--zoom %4).")
+        .arg(zoom)
+        .arg(room.area.width())
+        .arg(room.area.height())
+        .arg(zoomToFit(room, client));
+}
+
 void settleScale(double zoom)
 {
     // A screen of 144 dpi gives 2, not 1.5: every pixel a whole block.

@@ -41,6 +41,10 @@ struct ScreenRoom {
 // not fit. A half pixel of the window counts as a whole one.
 double zoomToFit(const ScreenRoom& room, QSize client);
 
+// The French warning for a zoom whose window does not fit `room`, naming
+// the largest that does; empty when it fits.
+QString zoomTooLargeWarning(double zoom, const ScreenRoom& room, QSize client);
+
 // Sets what Qt reads its scale from, before the application object is
 // built: `zoom` (1 to kLargestZoom by halves) replaces every scale the
 // desktop asks for; 0 keeps the desktop's scale, rounded to a whole factor

@@ -3,11 +3,8 @@
 #include "LinkAwareSaveDialog.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace prismela {
@@ -48,12 +45,13 @@ QString QtFileDialog::getSaveFileName(QWidget* parent, const QString& proposed, 
     return run(dialog);
 }
 
-void QtFileDialog::keepNoState(QCoreApplication& app)
+void QtFileDialog::keepNoState()
 {
-    auto* folder = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/prismela-XXXXXX"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder->path());
-    QObject::connect(&app, &QObject::destroyed, [folder] { delete folder; });
+    // A folder that cannot exist: below a device, which no one can make a
+    // folder of. Qt reads nothing there and fails to write, silently.
+    const QString nowhere = QStringLiteral("/dev/null/prismela");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
 }
 
 }  // namespace prismela

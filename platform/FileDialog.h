@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-class QCoreApplication;
 class QFileDialog;
 class QWidget;
 
@@ -27,9 +26,11 @@ public:
     static void prepare(QFileDialog& dialog);
 
     // Qt's own dialog keeps its state (last folder, view, column sizes) in the
-    // user's settings under "QtProject". The program keeps nothing between runs:
-    // from now on those settings go to a private folder, removed with `app`.
-    static void keepNoState(QCoreApplication& app);
+    // user's settings under "QtProject". The program keeps nothing, neither
+    // between runs nor in a file that a killed program would leave behind:
+    // from now on Qt's settings go nowhere, and each dialog opens where the
+    // program says.
+    static void keepNoState();
 };
 
 }  // namespace prismela

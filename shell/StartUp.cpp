@@ -6,6 +6,7 @@
 #include "ProgramLook.h"
 #include "QtFrenchAndFaces.h"
 #include "Resources.h"
+#include "SigtermWatch.h"
 #include "TForm1.h"
 #include "TFrmSplash.h"
 #include "X11Notice.h"
@@ -68,7 +69,7 @@ void waitBanner(TickSource& ticks, std::uint32_t start, const std::function<void
 void prepareApplication(QApplication& app)
 {
     installQtFrenchAndFaces(app);
-    QtFileDialog::keepNoState(app);
+    QtFileDialog::keepNoState();
     // Every window and dialog speaks in the forms' face, and no other face is
     // loaded for the text documents that Qt makes before a widget sets its own.
     QApplication::setFont(formFace());
@@ -90,6 +91,10 @@ int StartUp::run()
         refuse(refusalText());
         return 0;
     }
+    // SIGTERM never asks anything: it leaves every loop, the dialogs' too,
+    // and the program ends as after a quit.
+    SigtermWatch sigterm;
+    QObject::connect(&sigterm, &SigtermWatch::terminationRequested, [] { QCoreApplication::exit(0); });
     const std::uint32_t start = m_services.ticks.GetTickCount();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_services.messages.setTitle(QStringLiteral("Prismela"));
@@ -101,6 +106,8 @@ int StartUp::run()
 
     showBanner(start);
     QApplication::restoreOverrideCursor();
+    if (sigterm.received())
+        return 0;
 
     Form1->show();
     messageLoop();

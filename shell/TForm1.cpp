@@ -6,6 +6,7 @@
 #include "Faces.h"
 #include "Handler.h"
 #include "LessonKeys.h"
+#include "QuitGuard.h"
 #include "Resources.h"
 #include "TDiscScreen.h"
 #include "TFrmImprime.h"
@@ -161,7 +162,18 @@ void TForm1::buildOutput()
     m_imprime = std::make_unique<TFrmImprime>();
     Output = std::make_unique<TOutput>(PrintForms{*m_imprime, *m_patience},
                                        [this] { return currentScreen().capture(); }, this, m_services);
-    Peindre->OnEnregistrer = [this] { Output->EnregistrerDessin(Peindre->capture()); };
+    Output->setCurrentHint([this] { return screenEntry(EcranCourant).button->toolTip(); });
+    Peindre->OnEnregistrer = [this] { saveColouring(); };
+    m_quitGuard =
+        new QuitGuard(*this, [this] { return Peindre->hasUnsavedChanges(); }, [this] { return saveColouring(); });
+}
+
+bool TForm1::saveColouring()
+{
+    if (!Output->EnregistrerDessin(Peindre->capture()))
+        return false;
+    Peindre->markSaved();
+    return true;
 }
 
 void TForm1::setVisible(bool visible)

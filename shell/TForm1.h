@@ -24,6 +24,7 @@ class TOutput;
 class TPeindreScreen;
 class TPlageAddScreen;
 class TPlageSousScreen;
+class QuitGuard;
 
 // The main window's caption.
 extern const QString TitreFenetre;
@@ -110,6 +111,8 @@ private:
     const ScreenEntry& screenEntry(int code) const;
     // Presses the button of a screen down and enters the screen afresh.
     void enterScreen(int code);
+    // Ctrl+S on the paint screen; true once the colouring is written.
+    bool saveColouring();
 
     Services m_services;
     std::unique_ptr<DiscSynthesis> m_additif;
@@ -119,6 +122,8 @@ private:
     // The forms of printing live as long as the window.
     std::unique_ptr<TFrmPatience> m_patience;
     std::unique_ptr<TFrmImprime> m_imprime;
+    // Asks before a close would lose the colouring.
+    QuitGuard* m_quitGuard = nullptr;
 
     bool m_placed = false;
     bool m_frameCentred = false;

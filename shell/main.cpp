@@ -23,17 +23,25 @@ QStringList argumentsOf(int argc, char** argv)
 
 // "--zoom auto" measures the screen in device pixels before Qt fixes its scale;
 // with no X server to ask, Qt's own start tells what is wrong.
-double zoomOf(const LaunchRequest& request)
-{
-    if (!request.zoomToFit)
-        return request.zoom;
-    const std::optional<ScreenRoom> room = x11ScreenRoom(request.display);
-    return room ? zoomToFit(*room, TForm1::kClientSize) : 1;
-}
-
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// A zoom asked for is honoured even when the window does not fit: the
+// teacher is told which one would.
+double zoomOf(const LaunchRequest& request)
+{
+    if (!request.zoomToFit && request.zoom <= 1)
+        return request.zoom;
+    const std::optional<ScreenRoom> room = x11ScreenRoom(request.display);
+    if (!request.zoomToFit) {
+        const QString warning = room ? zoomTooLargeWarning(request.zoom, *room, TForm1::kClientSize) : QString();
+        if (!warning.isEmpty())
+            print(stderr, warning + QLatin1Char('\n'));
+        return request.zoom;
+    }
+    return room ? zoomToFit(*room, TForm1::kClientSize) : 1;
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
         return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).width();
     }
 
+    void setDocumentTitle(const QString& title) override { m_printer.setDocName(title); }
+
     QPainter* beginDocument() override { return m_painter.begin(&m_printer) ? &m_painter : nullptr; }
 
     bool endDocument() override { return m_painter.end() && m_printer.printerState() != QPrinter::Error; }

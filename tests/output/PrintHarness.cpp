@@ -20,7 +20,16 @@ namespace prismela::test {
 
 void answerSizeDialog(TFrmImprime& dialog, int itemIndex, Answer answer)
 {
-    QTimer::singleShot(0, [&dialog, itemIndex, answer] {
+    // Printing may wait on the print service first, with the window's
+    // events running: the answer waits for the dialog to be up.
+    auto* poll = new QTimer;
+    poll->start(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, &dialog, itemIndex, answer, ticks = 0]() mutable {
+        // Never left to answer the dialog of a later test.
+        if (!dialog.isVisible() && ++ticks < 4000)
+            return;
+        poll->deleteLater();
+        poll->stop();
         QVERIFY(dialog.isVisible());
         if (itemIndex >= 0)
             dialog.RGTaille->item(itemIndex)->click();
@@ -60,16 +69,32 @@ bool ShowHideCounter::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-int pdfPageCount(const QString& pdf)
+namespace {
+
+// A field of pdfinfo's report, empty when there is none.
+QByteArray pdfInfoField(const QString& pdf, const QByteArray& field)
 {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     if (!info.waitForFinished(30000) || info.exitCode() != 0)
-        return -1;
+        return {};
     for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+}  // namespace
+
+int pdfPageCount(const QString& pdf)
+{
+    const QByteArray pages = pdfInfoField(pdf, "Pages");
+    return pages.isEmpty() ? -1 : pages.toInt();
+}
+
+QString pdfTitle(const QString& pdf)
+{
+    return QString::fromUtf8(pdfInfoField(pdf, "Title"));
 }
 
 QImage renderPdf(const QString& pdf, int dpi)

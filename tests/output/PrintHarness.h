@@ -37,6 +37,7 @@ struct PrinterSetting {
 };
 
 int pdfPageCount(const QString& pdf);
+QString pdfTitle(const QString& pdf);
 // The first page, rendered at `dpi` by pdftoppm; null when that fails.
 QImage renderPdf(const QString& pdf, int dpi);
 

@@ -6,12 +6,16 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLockFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <array>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -23,6 +27,10 @@ namespace {
 
 const QString kQueue = QStringLiteral("PrismelaPDF");
 constexpr int kDpi = 150;
+// What the toolbar's buttons say of the screens, in the order of their codes.
+const std::array<QString, 7> kHints = {"Synthèse additive",     "Image en additif",     "Les luminophores",
+                                       "Synthèse soustractive", "Image en soustractif", "Peindre une image",
+                                       "Nuancier"};
 
 // cups-pdf writes a user's documents in a folder of that user's name.
 QDir queueOutput()
@@ -31,19 +39,45 @@ QDir queueOutput()
     return QDir(QStringLiteral("/var/spool/cups-pdf/") + QString::fromLocal8Bit(user ? user->pw_name : "ANONYMOUS"));
 }
 
-QStringList pdfsIn(const QDir& dir)
+// The newest job of ours that the queue knows, so that a print can tell its
+// own from those before.
+int lastJobOfOurs()
 {
-    return dir.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue.toLocal8Bit().constData(), 1, CUPS_WHICHJOBS_ALL);
+    int last = 0;
+    for (int i = 0; i < count; ++i)
+        last = std::max(last, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return last;
 }
 
-// The document the queue wrote since `before`, once it is complete.
-QString waitForNewPdf(const QDir& dir, const QStringList& before)
+// Our job after `after` titled `title`, 0 while there is none.
+int jobTitled(const QString& title, int after)
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue.toLocal8Bit().constData(), 1, CUPS_WHICHJOBS_ALL);
+    int found = 0;
+    for (int i = 0; i < count; ++i)
+        if (jobs[i].id > after && QString::fromUtf8(jobs[i].title) == title)
+            found = jobs[i].id;
+    cupsFreeJobs(count, jobs);
+    return found;
+}
+
+// The document of our job titled `title`, once complete: cups-pdf names it
+// after the title and ends the name with the job's number. Another run on
+// this machine may print meanwhile; its pages are never taken for ours.
+QString waitForJobPdf(const QDir& dir, const QString& title, int after)
 {
     QDeadlineTimer deadline(90000);
     while (!deadline.hasExpired()) {
-        for (const QString& name : pdfsIn(dir))
-            if (!before.contains(name) && pdfPageCount(dir.filePath(name)) > 0)
-                return dir.filePath(name);
+        if (const int job = jobTitled(title, after)) {
+            const QString ending = QStringLiteral("-job_%1.pdf").arg(job);
+            for (const QString& name : dir.entryList({QStringLiteral("Prismela_-_*") + ending}, QDir::Files))
+                if (pdfPageCount(dir.filePath(name)) > 0)
+                    return dir.filePath(name);
+        }
         QThread::msleep(200);
     }
     return {};
@@ -66,8 +100,6 @@ private slots:
             QSKIP("no CUPS queue PrismelaPDF here: run tests/output/cups-setup.sh to print for real");
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm (poppler-utils) is needed to read the printed pages back");
-        // Two runs at once on one machine would take each other's documents.
-        QVERIFY(m_lock.lock());
     }
     void printsOnTheQueue_data()
     {
@@ -83,9 +115,11 @@ private slots:
         QFETCH(int, ecran);
         QFETCH(int, itemIndex);
         const QDir out = queueOutput();
-        const QStringList before = pdfsIn(out);
+        const int before = lastJobOfOurs();
         PrinterSetting setting;
         TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
+        const QString hint = kHints[std::size_t(ecran - 1)];
+        output.setCurrentHint([hint] { return hint; });
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::NativeFormat);
             printer.setPrinterName(kQueue);
@@ -96,8 +130,9 @@ private slots:
         answerSizeDialog(m_forms.imprime, itemIndex, Answer::OK);
         output.SPPrintClick();
 
-        const QString pdf = waitForNewPdf(out, before);
-        QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no new PDF in ") + out.path()));
+        const QString title = QStringLiteral("Prismela - ") + hint;
+        const QString pdf = waitForJobPdf(out, title, before);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF of a job titled « %1 » in %2").arg(title, out.path())));
         QCOMPARE(pdfPageCount(pdf), 1);
         const double factors[] = {0.25, 0.5, 1.0};
         const QSize captured = capturedSize(ecran);
@@ -111,7 +146,6 @@ private:
     FakeServices m_fakes;
     TestPrintForms m_forms;
     const Surfaces m_surfaces;
-    QLockFile m_lock{QDir::temp().filePath(QStringLiteral("prismela-cups-test.lock"))};
 };
 
 QTEST_MAIN(TestPrintCups)

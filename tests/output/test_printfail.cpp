@@ -184,9 +184,14 @@ private slots:
         // The queue is back: the same printer, kept with the pupil's choice, prints.
         output.setPrintDialog([](QPrinter& printer) { return printer.printerName() == kQueue; });
         answerSizeDialog(m_forms.imprime, -1, Answer::OK);
+        m_fakes.messages.texts.clear();
         output.SPPrintClick();
         QCOMPARE(heldJobs(), 1);
         QCOMPARE(notice.shown, 1);
+        // The queue holds what it takes: the pupil is told once it is sent.
+        QCOMPARE(m_fakes.messages.texts,
+                 QStringList{"Le document est dans la file d'attente de « PrismelaRefus », mais il y est retenu : il "
+                             "ne sera imprimé que lorsqu'on l'y libérera."});
     }
 
 private:

@@ -69,6 +69,7 @@ private slots:
             return true;
         });
         const ShowHideCounter notice(&m_forms.patience);
+        output.setCurrentHint([] { return QStringLiteral("Synthèse additive"); });
 
         answerSizeDialog(m_forms.imprime, itemIndex, Answer::OK);
         output.SPPrintClick();
@@ -76,6 +77,7 @@ private slots:
         QCOMPARE(notice.shown, 1);
         QVERIFY(!m_forms.patience.isVisible());
         QCOMPARE(pdfPageCount(pdf), 1);
+        QCOMPARE(pdfTitle(pdf), QStringLiteral("Prismela - Synthèse additive"));
         const double factors[] = {0.25, 0.5, 1.0};
         const QSize captured = capturedSize(ecran);
         checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, factors[itemIndex], captured), ecran,

@@ -42,39 +42,31 @@ private slots:
         }
     }
 
-    // What Qt's dialog keeps of itself goes to the private folder, not to
-    // the user's settings (the folder's end is checked once the
-    // application is gone, in main).
-    void dialogStateStaysPrivate()
+    // What Qt's dialog keeps of itself is written nowhere: no file that a
+    // killed program would leave behind, nothing in the user's settings.
+    void dialogStateIsKeptNowhere()
     {
         {
             QFileDialog dialog;
             QtFileDialog::prepare(dialog);
         }
-        const QString kept = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
-        privateFolder = QFileInfo(kept).absolutePath();
-        QVERIFY2(kept.startsWith(QDir::tempPath() + QStringLiteral("/prismela-")), qPrintable(kept));
-        QVERIFY2(QFile::exists(kept), qPrintable(kept));
+        QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        QVERIFY(settings.childGroups().isEmpty());
+        const QFileInfo kept(settings.fileName());
+        QVERIFY2(!kept.exists(), qPrintable(kept.filePath()));
+        QVERIFY2(!QFileInfo::exists(kept.absolutePath()), qPrintable(kept.absolutePath()));
+        settings.setValue(QStringLiteral("probe"), 1);
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::AccessError);
     }
-
-public:
-    QString privateFolder;
 };
 
 int main(int argc, char** argv)
 {
+    QApplication app(argc, argv);
+    QtFileDialog::keepNoState();
     TestFileDialog test;
-    int failures = 0;
-    {
-        QApplication app(argc, argv);
-        QtFileDialog::keepNoState(app);
-        failures = QTest::qExec(&test, argc, argv);
-    }
-    if (!test.privateFolder.isEmpty() && QDir(test.privateFolder).exists()) {
-        qWarning("FAIL: the dialog's private folder outlived the application: %s", qPrintable(test.privateFolder));
-        ++failures;
-    }
-    return failures;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "test_filedialog.moc"

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -732,22 +733,43 @@ private slots:
         QCOMPARE(screen->EtapesAnnulables(), std::size_t(1));
     }
 
-    // What the quit question asks about: a pick leaves nothing to save, a
-    // fill or a pot's paint does, until the colouring is marked saved or a
-    // picture is loaded.
-    void unsavedChangesFollowTheColouring()
+    // What quitting asks about: a change since the last load or save.
+    void unsavedChanges_data()
     {
-        screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4
-        QVERIFY(!screen->hasUnsavedChanges());
-        screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
-        QVERIFY(screen->hasUnsavedChanges());
-        screen->markSaved();
-        QVERIFY(!screen->hasUnsavedChanges());
-        screen->sliders().slider(1)->setValue(100);
-        QVERIFY(screen->hasUnsavedChanges());
-        dialogAnswer = write(QStringLiteral("autre.bmp"), monochromeFile(squareDrawing(200, 100)));
-        screen->BtnChargerClick();
-        QVERIFY(!screen->hasUnsavedChanges());
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("a fresh start") << QStringList{} << false;
+        QTest::newRow("a pot picked, the system switched") << QStringList{"pick", "system"} << false;
+        QTest::newRow("a fill") << QStringList{"fill"} << true;
+        QTest::newRow("a pot's paint") << QStringList{"pick", "slider"} << true;
+        QTest::newRow("an import") << QStringList{"import"} << true;
+        QTest::newRow("a fill, saved") << QStringList{"fill", "saved"} << false;
+        QTest::newRow("a fill, a picture loaded") << QStringList{"fill", "load"} << false;
+        QTest::newRow("saved, then undone") << QStringList{"fill", "saved", "undo"} << true;
+        QTest::newRow("saved, then redone") << QStringList{"fill", "undo", "saved", "redo"} << true;
+    }
+    void unsavedChanges()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(bool, unsaved);
+        const std::map<QString, std::function<void()>> run = {
+            {"fill", [&] { screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y())); }},
+            {"pick", [&] { screen->ImageAPeindreMouseDown(mouseAt(150, 300)); }},
+            {"system", [&] { screen->SetSystemeIndex(1); }},
+            {"slider", [&] { screen->sliders().slider(1)->setValue(100); }},
+            {"import", [&] { button("BtnImporter")->click(); }},
+            {"saved", [&] { screen->markSaved(); }},
+            {"load",
+             [&] {
+                 dialogAnswer = drawingPath;
+                 button("BtnCharger")->click();
+             }},
+            {"undo", [&] { screen->Annuler(); }},
+            {"redo", [&] { screen->Refaire(); }},
+        };
+        for (const QString& action : actions)
+            run.at(action)();
+        QCOMPARE(screen->hasUnsavedChanges(), unsaved);
     }
 
     // A pot recoloured since a fill keeps its colour when the fill is undone,

@@ -71,8 +71,15 @@ differ=$(compare -metric AE "$work/shown.png" "$(dirname "$binary")/clown.bmp[47
 [ "$differ" = 0 ] && echo "paint screen: the clown is shown" || fail "paint screen: $differ pixels differ from clown.bmp"
 
 # Printed on the queue: the print dialog, then the size dialog, both accepted.
+# The job is ours by its title, "Prismela - Peindre une image", which starts
+# the name cups-pdf gives the file, and by its number, which ends it: another
+# run printing meanwhile is never taken for this one.
 spool="/var/spool/cups-pdf/$(id -un)"
-before=$(ls "$spool" 2>/dev/null || true)
+last_job() {
+  lpstat -W all -o "$queue" 2>/dev/null | sed -n "s/^$queue-\([0-9]*\) .*/\1/p" | sort -n | tail -n 1
+}
+before=$(last_job)
+before=${before:-0}
 click 415
 dialog_has_keyboard "$window" Imprimer || fail "the print dialog did not take the keyboard"
 xdotool key Return
@@ -80,8 +87,10 @@ dialog_has_keyboard "$window" "Prismela: impression" || fail "the print form did
 xdotool key Return
 printed=
 for _ in $(seq 1 120); do
-  for pdf in "$spool"/*.pdf; do
-    [ -e "$pdf" ] && ! grep -qxF "$(basename "$pdf")" <<<"$before" && pdfinfo "$pdf" >/dev/null 2>&1 && printed=$pdf
+  for pdf in "$spool"/Prismela_-_Peindre_une_image*-job_*.pdf; do
+    job=${pdf##*-job_}
+    job=${job%.pdf}
+    [ -e "$pdf" ] && [ "$job" -gt "$before" ] && pdfinfo "$pdf" >/dev/null 2>&1 && printed=$pdf
   done
   [ -n "$printed" ] && break
   sleep 0.5

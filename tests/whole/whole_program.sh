@@ -4,6 +4,14 @@
 #   whole_program.sh poor  BINARY [SHOTS]   8 bits: the refusal, then the end
 #   whole_program.sh keys  BINARY [SHOTS]  under a window manager, keys only:
 #                                           every screen, print, copy, about, quit
+#   whole_program.sh quitting BINARY [SHOTS]  under a window manager: every way
+#                                           out asks once the clown is coloured
+#   whole_program.sh leftovers BINARY [SHOTS]  killed with SIGKILL after both
+#                                           file dialogs: nothing new in the
+#                                           temporary, home or runtime folder
+#   whole_program.sh zoomfit BINARY [SHOTS]   1920 x 1080 under a window manager:
+#                                           --zoom 3 top-left with a warning,
+#                                           --zoom auto centred at 2
 # Screenshots go to SHOTS when it is given. Exit 77 means "skipped".
 set -euo pipefail
 
@@ -35,8 +43,8 @@ fail() {
 
 # An X server on the first free display, which it reports itself.
 start_xvfb() {
-  local depth=$1
-  Xvfb -displayfd 5 -nolisten tcp -screen 0 "1280x1024x$depth" 5>"$work/display" 2>"$work/xvfb.log" &
+  local depth=$1 size=${2:-1280x1024}
+  Xvfb -displayfd 5 -nolisten tcp -screen 0 "${size}x$depth" 5>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -242,6 +250,215 @@ keys() {
   window=$(main_window) || fail "the main window did not come back after the about box"
   window_has_keyboard "$window" || fail "the main window did not get the keyboard back from the about box"
 
+  xdotool key ctrl+q
+  expect_clean_end
+  kill "$wm_pid" 2>/dev/null || true
+}
+
+# Starts the program and waits for its main window; sets program_pid and window.
+start_program() {
+  (cd "$work" && exec env -u QT_QPA_PLATFORM "$binary" "$@" >"$work/out.log" 2>&1) &
+  program_pid=$!
+  window=$(main_window) || fail "no main window of 632 x 453 titled Prismela"
+  sleep 0.5
+}
+
+# Pot 1 (red) poured into the first balloon of the clown, on the paint screen.
+colour_a_balloon() {
+  xdotool key ctrl+6
+  sleep 0.7
+  xdotool mousemove --window "$window" 45 $((68 + 300)) click 1
+  sleep 0.3
+  xdotool mousemove --window "$window" 110 $((68 + 40)) click 1
+  sleep 0.3
+  xdotool mousemove --window "$window" 240 $((68 + 375))
+  [ "$(balloon)" = fe0101 ] || fail "the balloon was not coloured: $(balloon)"
+}
+
+balloon() {
+  import -window "$window" -crop 1x1+110+$((68 + 40)) -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr A-F a-f
+}
+
+# Waits for the question asked before quitting; fails when none comes.
+question() {
+  other_window "Prismela" >/dev/null || fail "$1 asked nothing: $(visible_windows)"
+  sleep 0.3
+}
+
+quitting() {
+  command -v openbox >/dev/null || { echo "missing openbox: skipped"; exit 77; }
+  command -v import >/dev/null || { echo "missing import: skipped"; exit 77; }
+  start_xvfb 24
+  openbox >"$work/openbox.log" 2>&1 &
+  local wm_pid=$!
+  sleep 1
+
+  # Nothing to lose: Ctrl+Q ends the program at once.
+  start_program
+  xdotool key ctrl+q
+  expect_clean_end
+  echo "a fresh start quits unasked"
+
+  start_program
+  colour_a_balloon
+  shot quit-coloured
+  xdotool key ctrl+q
+  question "Ctrl+Q after a colouring"
+  shot quit-question
+  # Rester (Escape): the window and the colouring stay.
+  xdotool key Escape
+  only_main_window
+  alive "staying after the question"
+  [ "$(balloon)" = fe0101 ] || fail "the colouring did not stay: $(balloon)"
+  echo "Ctrl+Q asks; staying keeps the window and the colouring"
+
+  # The toolbar's button and the window manager's close (Alt+F4) ask alike.
+  click_button "$window" 578
+  question "the toolbar's Quitter"
+  xdotool key Escape
+  only_main_window
+  xdotool key alt+F4
+  question "the window manager's close"
+  shot quit-question-wm
+  # Enregistrer opens the save dialog; cancelled, the program stays.
+  xdotool key alt+e
+  sleep 1
+  [ "$(visible_windows | awk -v main="$window" '$1 != main' | wc -l)" -eq 1 ] ||
+    fail "Enregistrer did not open the save dialog: $(visible_windows)"
+  shot quit-save-dialog
+  xdotool key Escape
+  only_main_window
+  alive "cancelling the save asked for by the question"
+  echo "the toolbar and the window manager ask; a cancelled save stays"
+
+  xdotool key ctrl+q
+  question "Ctrl+Q again"
+  xdotool key alt+q
+  expect_clean_end
+  echo "quitting without saving ends with exit code 0"
+
+  # Enregistrer, the file written: the program ends, the colouring saved.
+  start_program
+  colour_a_balloon
+  xdotool key ctrl+q
+  question "Ctrl+Q after a colouring"
+  xdotool key alt+e
+  sleep 1
+  local saved="$work/coloriage-quitte.png"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$saved"
+  xdotool key Return
+  expect_clean_end
+  [ "$(convert "$saved" -format '%[hex:p{110,40}]' info: | cut -c1-6)" = FE0101 ] ||
+    fail "the colouring saved on the way out is not the one shown"
+  echo "saving from the question writes the colouring, then ends with exit code 0"
+
+  # SIGTERM asks nothing and ends cleanly.
+  start_program
+  colour_a_balloon
+  kill -TERM "$program_pid"
+  expect_clean_end
+  echo "SIGTERM ends a coloured session unasked, exit code 0"
+  kill "$wm_pid" 2>/dev/null || true
+}
+
+# Every file and folder under the folders the program may write to.
+private_folders() {
+  find "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR" | sort
+}
+
+leftovers() {
+  command -v import >/dev/null || { echo "missing import: skipped"; exit 77; }
+  start_xvfb 24
+  # Folders of the test's own, as a desktop session gives them.
+  export HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime"
+  unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+  mkdir -p "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  private_folders >"$work/before"
+
+  start_program
+  xdotool key ctrl+6
+  sleep 0.7
+  # "Chager une image" on the side page opens the open dialog, Ctrl+S the save dialog.
+  xdotool mousemove --window "$window" $((480 + 76)) $((68 + 337)) click 1
+  sleep 1.5
+  [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" -gt 1 ] || fail "no open dialog"
+  shot leftovers-open-dialog
+  xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$window" 240 $((68 + 375)) click 1
+  xdotool key ctrl+s
+  sleep 1.5
+  shot leftovers-save-dialog
+  xdotool key Escape
+  sleep 0.5
+  alive "using the file dialogs"
+
+  kill -KILL "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+  private_folders >"$work/after"
+  local left
+  left=$(comm -13 "$work/before" "$work/after")
+  [ -z "$left" ] || fail "left behind after SIGKILL: $left"
+  echo "nothing left behind in the temporary, home or runtime folder after SIGKILL"
+}
+
+# The window of the given size titled Prismela; prints its id.
+window_of_size() {
+  local id
+  for id in $(timeout 30 xdotool search --sync --onlyvisible --name '^Prismela$' 2>/dev/null); do
+    [ "$(size_of "$id")" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Where the frame of a window is: its left and top edges, and its extents.
+frame_of() {
+  local x y
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')
+  read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  frame_x=$((x - left))
+  frame_y=$((y - top))
+  client_y=$y
+}
+
+zoomfit() {
+  command -v openbox >/dev/null || { echo "missing openbox: skipped"; exit 77; }
+  start_xvfb 24 1920x1080
+  openbox >"$work/openbox.log" 2>&1 &
+  local wm_pid=$!
+  sleep 1
+
+  # 3 x 632 x 453 and a frame do not fit 1080 rows: honoured, top-left, told.
+  (cd "$work" && exec env -u QT_QPA_PLATFORM "$binary" --zoom 3 >"$work/out.log" 2>"$work/err.log") &
+  program_pid=$!
+  window=$(window_of_size 1896x1359) || fail "no main window of 1896 x 1359 at --zoom 3"
+  sleep 1.5
+  shot zoomfit-3
+  frame_of "$window"
+  [ "$frame_x" -eq 0 ] && [ "$frame_y" -eq 0 ] || fail "--zoom 3: the frame is at ($frame_x, $frame_y), not top-left"
+  [ $((client_y + 68 * 3)) -le 1080 ] || fail "--zoom 3: the toolbar ends below the screen, at row $((client_y + 204))"
+  grep -q "Le plus grand agrandissement qui y tient est 2 (--zoom 2)" "$work/err.log" ||
+    fail "--zoom 3: no warning naming 2 on standard error: $(cat "$work/err.log")"
+  echo "--zoom 3: frame top-left, title bar at row $frame_y, toolbar down to row $((client_y + 204)); $(grep agrandi "$work/err.log")"
+  xdotool key ctrl+q
+  expect_clean_end
+
+  # --zoom auto picks 2, which fits: centred as ever, nothing told.
+  (cd "$work" && exec env -u QT_QPA_PLATFORM "$binary" --zoom auto >"$work/out.log" 2>"$work/err.log") &
+  program_pid=$!
+  window=$(window_of_size 1264x906) || fail "no main window of 1264 x 906 at --zoom auto"
+  sleep 1.5
+  shot zoomfit-auto
+  frame_of "$window"
+  [ $((frame_x * 2 + 1264 + left + right)) -eq 1920 ] || fail "--zoom auto: frame not centred across: x=$frame_x"
+  [ $((frame_y * 2 + 906 + top + bottom)) -ge 1079 ] && [ $((frame_y * 2 + 906 + top + bottom)) -le 1081 ] ||
+    fail "--zoom auto: frame not centred down: y=$frame_y"
+  grep -q agrandi "$work/err.log" && fail "--zoom auto warned: $(cat "$work/err.log")"
+  echo "--zoom auto: 2, centred, no warning"
   xdotool key ctrl+q
   expect_clean_end
   kill "$wm_pid" 2>/dev/null || true

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs a program under the X server of xvfb-run with a window manager, which
+# maps windows in its own time as a desktop does.
+#   under_openbox.sh PROGRAM [ARGUMENTS...]      Exit 77 means "skipped".
+set -euo pipefail
+command -v openbox >/dev/null || { echo "missing openbox: skipped"; exit 77; }
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null || true' EXIT
+sleep 1
+"$@"
