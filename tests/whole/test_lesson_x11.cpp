@@ -109,6 +109,8 @@ private:
 void TestLessonX11::initTestCase()
 {
     prepareApplication(*qApp);
+    // A caret that blinks would make two grabs of the same screen differ.
+    QApplication::setCursorFlashTime(0);
 }
 
 void TestLessonX11::init()
@@ -129,11 +131,23 @@ void TestLessonX11::cleanup()
 
 QImage TestLessonX11::shown()
 {
-    for (int pass = 0; pass < 5; ++pass) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
+    // Settled once two grabs some events apart agree: a slow build may take
+    // a while to repaint.
+    const auto grab = [this] {
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        return m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QImage last = grab();
+    for (int tries = 0; tries < 20; ++tries) {
+        QImage next = grab();
+        if (next == last)
+            break;
+        last = std::move(next);
     }
-    return m_form->screen()->grabWindow(m_form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return last;
 }
 
 void TestLessonX11::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -304,6 +318,11 @@ void TestLessonX11::pixelTagOverTheDrawings()
     QWidget* drawing = drawingOf(code);
     PixelTag* tag = PixelTag::of(drawing);
     QVERIFY(tag);
+    // As a repaint draws it: the tag's going uncovers the panel, which
+    // repaints from its state, and the phosphors moved one colour at a time
+    // overlap otherwise.
+    if (auto* panel = qobject_cast<TMyPanel*>(drawing))
+        panel->Invalidate();
     const QImage before = shown();
 
     QCursor::setPos(drawing->mapToGlobal(at));
