@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "PngSave.h"
 #include "PrintLayout.h"
+#include "PrintPacing.h"
 #include "ScreenCapture.h"
 #include "TFrmImprime.h"
 #include "TFrmPatience.h"
@@ -63,8 +64,15 @@ Printer& TOutput::printer()
     return *m_printer;
 }
 
+void TOutput::setPrintPacing(std::unique_ptr<PrintPacing> pacing)
+{
+    m_pacing = std::move(pacing);
+}
+
 void TOutput::SPPrintClick()
 {
+    if (m_pacing && !m_pacing->mayPrint())
+        return;
     Printer& target = printer();
     if (!target.choose(m_printDialog))
         return;
@@ -113,6 +121,8 @@ void TOutput::printOn(Printer& target, const QImage& capture, double factor, con
         throw cannotPrintOn(shownName);
     if (send)
         send();
+    if (m_pacing)
+        m_pacing->printed();
 }
 
 void TOutput::SBClipBoardClick()

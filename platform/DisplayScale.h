@@ -13,6 +13,7 @@ constexpr int kLargestZoom = Resources::kLargestScale;
 struct ScreenRoom {
     QSize area;
     QSize frame;
+    QSize whole;  // the whole screen, which a full-screen window fills
 };
 
 // The largest whole zoom, 1 to kLargestZoom, at which a window of `client` pixels at

@@ -305,8 +305,12 @@ void TPeindreScreen::BtnChargerClick()
 {
     const QString chemin = m_context.services.files.getOpenFileName(
         ImageAPeindre->window(), QCoreApplication::applicationDirPath(), FiltresOuverture);
-    if (chemin.isEmpty())
-        return;
+    if (!chemin.isEmpty())
+        ouvre(chemin);
+}
+
+void TPeindreScreen::ouvre(const QString& chemin)
+{
     if (hasPngSignature(chemin)) {
         chargePng(chemin);
         return;

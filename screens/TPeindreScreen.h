@@ -42,6 +42,11 @@ public:
     void RGSystemeClick();
     void BtnImporterClick();
     void BtnChargerClick();
+    // The drawing of `chemin` as one chosen in the dialog, with the same checks;
+    // a refused one leaves the drawing as it was.
+    void ouvre(const QString& chemin);
+    // "Chager une image", for whoever switches opening off.
+    QPushButton* boutonCharger() const { return BtnCharger; }
     // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z: the last fill or loaded picture
     // taken back, taken again; the sliders then show the current pot.
     void Annuler();

@@ -1,7 +1,9 @@
 #pragma once
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace prismela {
@@ -16,7 +18,20 @@ struct LaunchRequest {
     bool zoomToFit = false; // "--zoom auto": the largest zoom the screen holds
     QString display;        // Qt's -display, where the screen is measured
     QString error;          // why the request is refused, in French
+    // The settings given as options, by key, each value already checked.
+    QMap<QString, QString> settings;
+    bool userSettings = true;  // false with --no-user-settings
+    QString file;              // the picture to open on the paint screen
 };
+
+// What "--zoom" and the zoom key take: a whole zoom, or "auto".
+struct ZoomRequest {
+    int zoom = 0;
+    bool toFit = false;
+};
+std::optional<ZoomRequest> parseZoom(const QString& value);
+// Those values, in French.
+QString zoomValues();
 
 // `arguments` as Qt gives them: the program's name first.
 LaunchRequest parseCommandLine(const QStringList& arguments);

@@ -99,10 +99,14 @@ int StartUp::run()
     std::unique_ptr<TForm1> form1(Form1 = new TForm1(m_services));
     const auto forgetForms = qScopeGuard([] { Form1 = nullptr; });
 
+    if (prepareWindow)
+        prepareWindow(*Form1);
     showBanner(start);
     QApplication::restoreOverrideCursor();
 
     Form1->show();
+    if (windowShown)
+        windowShown(*Form1);
     messageLoop();
     return 0;
 }

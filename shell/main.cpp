@@ -1,7 +1,11 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "Deployment.h"
 #include "DisplayScale.h"
+#include "FolderDialogs.h"
 #include "Services.h"
+#include "Settings.h"
+#include "SingleWindow.h"
 #include "StartUp.h"
 #include "TForm1.h"
 #include "X11ScreenRoom.h"
@@ -20,19 +24,34 @@ QStringList argumentsOf(int argc, char** argv)
     return arguments;
 }
 
-// "--zoom auto" measures the screen in device pixels before Qt fixes its scale;
-// with no X server to ask, Qt's own start tells what is wrong.
-int zoomOf(const LaunchRequest& request)
-{
-    if (!request.zoomToFit)
-        return request.zoom;
-    const std::optional<ScreenRoom> room = x11ScreenRoom(request.display);
-    return room ? zoomToFit(*room, TForm1::kClientSize) : 1;
-}
-
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// "--zoom auto" measures the screen in device pixels before Qt fixes its scale;
+// with no X server to ask, Qt's own start tells what is wrong. Full screen,
+// the window has the whole screen and no frame, and a zoom too large for it
+// gives way to the largest that fits.
+int zoomOf(const Settings& settings, const QString& display)
+{
+    const std::optional<ZoomRequest> asked = parseZoom(settings.value(QStringLiteral("zoom")));
+    const bool fullScreen = settings.flag(QStringLiteral("fullscreen"));
+    if (!asked || (!asked->toFit && !fullScreen))
+        return asked ? asked->zoom : 0;
+    const std::optional<ScreenRoom> room = x11ScreenRoom(display);
+    if (!room)
+        return asked->toFit ? 1 : asked->zoom;
+    if (!fullScreen)
+        return zoomToFit(*room, TForm1::kClientSize);
+    const int fits = zoomToFit({room->whole, {0, 0}, room->whole}, TForm1::kClientSize);
+    if (asked->toFit || asked->zoom <= fits)
+        return asked->toFit ? fits : asked->zoom;
+    print(stderr, QStringLiteral("prismela : à l'agrandissement %1, la fenêtre ne tient pas dans l'écran ; "
+                                 "elle s'ouvre à %2.\n")
+                      .arg(asked->zoom)
+                      .arg(fits));
+    return fits;
 }
 
 }  // namespace
@@ -53,14 +72,34 @@ int main(int argc, char** argv)
     case LaunchRequest::Action::Run:
         break;
     }
-    settleScale(zoomOf(request));
+    const Settings settings(standardSources(request.userSettings, request.settings));
+    for (const QString& warning : settings.warnings())
+        print(stderr, warning + QLatin1Char('\n'));
+    settleScale(zoomOf(settings, request.display));
     std::vector<char*> qtArguments = argumentsForQt(argc, argv);
     int qtArgc = int(qtArguments.size()) - 1;
     // The one set of services, living until the end: the application shows
-    // the errors of handlers in its error box.
+    // the errors of handlers in its error box. The file dialogs start in the
+    // folders the school chose.
     PlatformServices platform;
-    const Services services = platform.services();
+    const Services own = platform.services();
+    FolderDialogs folders(own.files, settings.value(QStringLiteral("pictures")),
+                          settings.value(QStringLiteral("save-folder")));
+    const Services services{own.messages, own.errors, folders, own.ticks, own.cursors};
     TApplication app(qtArgc, qtArguments.data(), services.errors);
+
+    SingleWindow single;
+    if (settings.flag(QStringLiteral("single-window")) && single.start(request.file) == SingleWindow::Start::HandedOver) {
+        if (!request.settings.isEmpty() || !request.userSettings)
+            print(stderr, QStringLiteral("prismela : Prismela est déjà ouvert ; la fenêtre ouverte est montrée, "
+                                         "les options de ce lancement sont ignorées.\n"));
+        return 0;
+    }
     prepareApplication(app);
-    return StartUp(services).run();
+    Deployment deployment(settings, services);
+    single.received = [&deployment](const QString& file) { deployment.received(file); };
+    StartUp startUp(services);
+    startUp.prepareWindow = [&deployment](TForm1& window) { deployment.prepare(window); };
+    startUp.windowShown = [&deployment, &request](TForm1& window) { deployment.shown(window, request.file); };
+    return startUp.run();
 }

@@ -2,6 +2,7 @@
 // it leaves for Qt to read when the application object is built.
 #include "CommandLine.h"
 #include "DisplayScale.h"
+#include "SettingKeys.h"
 
 #include <QTest>
 
@@ -50,7 +51,10 @@ private slots:
         refused("unknown option", {"--agrandir", "2"}, "option inconnue : « --agrandir »");
         refused("unknown, one dash", {"-agrandir=2"}, "option inconnue : « -agrandir=2 »");
         refused("a value for a flag", {"--version=2"}, "l'option « version » ne prend pas de valeur");
-        refused("a file", {"clown.bmp"}, "argument inattendu : « clown.bmp »");
+        refused("two files", {"clown.bmp", "page.png"}, "argument inattendu : « page.png »");
+        refused("a setting's bad value", {"--start-screen", "8"}, "valeur incorrecte pour --start-screen : « 8 »");
+        refused("a boolean's bad value", {"--allow-print=yes"}, "valeur incorrecte pour --allow-print : « yes »");
+        refused("a setting without its value", {"--print-delay"}, "il manque la valeur de --print-delay");
     }
 
     void parse()
@@ -69,6 +73,52 @@ private slots:
         QVERIFY2(request.error.startsWith(error.isEmpty() ? error : QStringLiteral("prismela : ") + error),
                  qPrintable(request.error));
         QCOMPARE(request.error.isEmpty(), error.isEmpty());
+    }
+
+    // Each setting is an option of its name; a boolean alone means true and
+    // never takes the next word unless that is true or false.
+    void settings_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("settings");  // "key=value", in the keys' order
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("userSettings");
+        QTest::newRow("none") << QStringList() << QStringList() << QString() << true;
+        QTest::newRow("a boolean alone") << QStringList{"--fullscreen"} << QStringList{"fullscreen=true"} << QString()
+                                         << true;
+        QTest::newRow("a boolean and its value")
+            << QStringList{"--allow-quit", "false", "--fullscreen=false"}
+            << QStringList{"fullscreen=false", "allow-quit=false"} << QString() << true;
+        QTest::newRow("a boolean before the file")
+            << QStringList{"--allow-print", "page.png"} << QStringList{"allow-print=true"} << QStringLiteral("page.png")
+            << true;
+        QTest::newRow("a boolean before an option")
+            << QStringList{"--single-window", "--zoom", "2"} << QStringList{"zoom=2", "single-window=true"} << QString()
+            << true;
+        QTest::newRow("values") << QStringList{"--start-screen", "6", "--teacher-key=Ctrl+Alt+F12", "--print-delay", "30"}
+                                << QStringList{"start-screen=6", "print-delay=30", "teacher-key=Ctrl+Alt+F12"}
+                                << QString() << true;
+        QTest::newRow("no user settings") << QStringList{"--no-user-settings", "clown.bmp"} << QStringList()
+                                          << QStringLiteral("clown.bmp") << false;
+        QTest::newRow("a file after --") << QStringList{"--", "--fullscreen"} << QStringList()
+                                         << QStringLiteral("--fullscreen") << true;
+    }
+
+    void settings()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, file);
+        QFETCH(bool, userSettings);
+        const LaunchRequest request = parseCommandLine(QStringList{"prismela"} + arguments);
+        QCOMPARE(request.action, Action::Run);
+        QStringList given;
+        for (const SettingKey& key : settingKeys())
+            if (request.settings.contains(key.name))
+                given << key.name + QLatin1Char('=') + request.settings.value(key.name);
+        QCOMPARE(given, settings);
+        QCOMPARE(request.file, file);
+        QCOMPARE(request.userSettings, userSettings);
     }
 
     // Qt gets every argument but -style and its value: the program keeps its look.
@@ -126,7 +176,7 @@ private slots:
         QFETCH(QSize, area);
         QFETCH(QSize, frame);
         QFETCH(int, zoom);
-        QCOMPARE(prismela::zoomToFit({area, frame}, QSize(632, 453)), zoom);
+        QCOMPARE(prismela::zoomToFit({area, frame, area}, QSize(632, 453)), zoom);
     }
 
     // The zoom replaces every scale the desktop asks for; without it, the
