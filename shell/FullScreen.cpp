@@ -1,5 +1,7 @@
 #include "FullScreen.h"
 
+#include "Centring.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
@@ -25,11 +27,14 @@ FullScreen::FullScreen(QWidget& window, QSize content) : QObject(&window), m_win
 
 bool FullScreen::active() const
 {
-    return m_window.windowState().testFlag(Qt::WindowFullScreen);
+    return m_active;
 }
 
 void FullScreen::enter()
 {
+    m_active = true;
+    // Entered before the window was first placed, it leaves to the middle.
+    m_normal = m_window.isVisible() ? m_window.geometry() : QRect();
     m_window.setMinimumSize(0, 0);
     m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_window.setWindowState(m_window.windowState() | Qt::WindowFullScreen);
@@ -40,8 +45,13 @@ void FullScreen::enter()
 
 void FullScreen::leave()
 {
+    m_active = false;
     m_window.setWindowState(m_window.windowState() & ~Qt::WindowFullScreen);
     m_window.setFixedSize(m_content);
+    if (m_normal.isValid())
+        m_window.move(m_normal.topLeft());
+    else
+        centreOnScreen(m_window);
 }
 
 void FullScreen::toggle()

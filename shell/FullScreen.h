@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -30,6 +31,9 @@ private:
 
     QWidget& m_window;
     QSize m_content;
+    // Kept here: where no window manager answers, Qt reads the state back as normal.
+    bool m_active = false;
+    QRect m_normal;
     QPoint m_offset;
 };
 

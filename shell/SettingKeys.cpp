@@ -81,7 +81,7 @@ const std::vector<SettingKey>& settingKeys()
         flag("allow-save", "true", QStringLiteral("permet d'enregistrer le coloriage (Ctrl+S)")),
         flag("allow-open", "true", QStringLiteral("permet d'ouvrir une image")),
         flag("allow-quit", "true", QStringLiteral("permet de quitter")),
-        {QStringLiteral("teacher-key"), QString(), QStringLiteral("une combinaison de touches comme Ctrl+Alt+F12"),
+        {QStringLiteral("teacher-key"), QString(), QStringLiteral("une combinaison de touches comme Ctrl+Shift+F12"),
          QStringLiteral("TOUCHES"), QStringLiteral("la combinaison de l'enseignant, qui quitte toujours"), false,
          isOneChord},
         flag("single-window", "false", QStringLiteral("une seule fenêtre par session")),
