@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace prismela {
@@ -49,12 +48,12 @@ QString QtFileDialog::getSaveFileName(QWidget* parent, const QString& proposed, 
     return run(dialog);
 }
 
-void QtFileDialog::keepNoState(QCoreApplication& app)
+void QtFileDialog::keepNoState()
 {
-    auto* folder = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/prismela-XXXXXX"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder->path());
-    QObject::connect(&app, &QObject::destroyed, [folder] { delete folder; });
+    // /dev/null is no folder: Qt can neither read a state there nor make the
+    // folder to write one, and tries nothing anywhere else.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 }  // namespace prismela

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-class QCoreApplication;
 class QFileDialog;
 class QWidget;
 
@@ -27,9 +26,9 @@ public:
     static void prepare(QFileDialog& dialog);
 
     // Qt's own dialog keeps its state (last folder, view, column sizes) in the
-    // user's settings under "QtProject". The program keeps nothing between runs:
-    // from now on those settings go to a private folder, removed with `app`.
-    static void keepNoState(QCoreApplication& app);
+    // user's settings under "QtProject". The program keeps nothing between runs
+    // and writes nothing of its own: from now on those settings go nowhere.
+    static void keepNoState();
 };
 
 }  // namespace prismela

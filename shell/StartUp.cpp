@@ -68,7 +68,7 @@ void waitBanner(TickSource& ticks, std::uint32_t start, const std::function<void
 void prepareApplication(QApplication& app)
 {
     installQtFrenchAndFaces(app);
-    QtFileDialog::keepNoState(app);
+    QtFileDialog::keepNoState();
     // Every window and dialog speaks in the forms' face, and no other face is
     // loaded for the text documents that Qt makes before a widget sets its own.
     QApplication::setFont(formFace());

@@ -42,39 +42,29 @@ private slots:
         }
     }
 
-    // What Qt's dialog keeps of itself goes to the private folder, not to
-    // the user's settings (the folder's end is checked once the
-    // application is gone, in main).
-    void dialogStateStaysPrivate()
+    // What Qt's dialog keeps of itself is written nowhere: neither in the
+    // user's settings nor anywhere else.
+    void dialogStateKeptNowhere()
     {
         {
             QFileDialog dialog;
             QtFileDialog::prepare(dialog);
         }
-        const QString kept = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
-        privateFolder = QFileInfo(kept).absolutePath();
-        QVERIFY2(kept.startsWith(QDir::tempPath() + QStringLiteral("/prismela-")), qPrintable(kept));
-        QVERIFY2(QFile::exists(kept), qPrintable(kept));
+        QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        settings.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///tmp"));
+        settings.sync();
+        QVERIFY2(settings.fileName().startsWith(QStringLiteral("/dev/null/")), qPrintable(settings.fileName()));
+        QCOMPARE(settings.status(), QSettings::AccessError);
+        QVERIFY(!QFile::exists(settings.fileName()));
     }
-
-public:
-    QString privateFolder;
 };
 
 int main(int argc, char** argv)
 {
     TestFileDialog test;
-    int failures = 0;
-    {
-        QApplication app(argc, argv);
-        QtFileDialog::keepNoState(app);
-        failures = QTest::qExec(&test, argc, argv);
-    }
-    if (!test.privateFolder.isEmpty() && QDir(test.privateFolder).exists()) {
-        qWarning("FAIL: the dialog's private folder outlived the application: %s", qPrintable(test.privateFolder));
-        ++failures;
-    }
-    return failures;
+    QApplication app(argc, argv);
+    QtFileDialog::keepNoState();
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "test_filedialog.moc"
