@@ -22,32 +22,11 @@ export QT_QPA_PLATFORM=xcb
 [ -n "$shots" ] && mkdir -p "$shots"
 
 work=$(mktemp -d)
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_DIRS="$work/system"
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/saves" "$work/system/prismela"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "${BASH_SOURCE[0]}")/school_run.sh"
+export XDG_CONFIG_DIRS="$work/system"
+mkdir -p "$work/saves" "$work/system/prismela"
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; chmod -R u+w "$work"; rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  [ -n "$shots" ] && import -window root "$shots/failure-$failures.png" || true
-  failures=$((failures + 1))
-}
-source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
-
-# Waits up to ten seconds for process $1 to end; sets code to its exit code, or "running".
-ended() {
-  code=running
-  for _ in $(seq 1 20); do
-    kill -0 "$1" 2>/dev/null || {
-      code=0
-      wait "$1" || code=$?
-      return
-    }
-    sleep 0.5
-  done
-}
 
 # Keys reach the window: with no window manager to hand the keyboard back
 # after a dialog, a click between the toolbar's buttons first.

@@ -20,21 +20,11 @@ export QT_QPA_PLATFORM=xcb
 [ -n "$shots" ] && mkdir -p "$shots"
 
 work=$(mktemp -d)
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "${BASH_SOURCE[0]}")/school_run.sh"
 sys1="$work/sys1" sys2="$work/sys2" user="$work/user"
 export XDG_CONFIG_DIRS="$sys1:$sys2" XDG_CONFIG_HOME="$user"
-unset XDG_CACHE_HOME XDG_DATA_HOME
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  [ -n "$shots" ] && import -window root "$shots/failure-$failures.png" || true
-  failures=$((failures + 1))
-}
-source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 
 # conf FOLDER "key=value;key=value": the file, its keys from line 2 on.
 conf() {
@@ -56,20 +46,6 @@ stop() {
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   pid=
-}
-
-# Waits up to ten seconds for the end; sets code to the exit code, or "running".
-ended() {
-  code=running
-  for _ in $(seq 1 20); do
-    kill -0 "$pid" 2>/dev/null || {
-      code=0
-      wait "$pid" || code=$?
-      pid=
-      return
-    }
-    sleep 0.5
-  done
 }
 
 size_of() {
@@ -118,7 +94,8 @@ xdotool key F11
 sleep 1
 [ "$(size_of "$window")" = 632x453 ] || fail "F11 again leaves the window at $(size_of "$window")"
 "$close_request" "$window"
-ended
+ended "$pid"
+[ "$code" = running ] || pid=
 [ "$code" = 0 ] || fail "without settings the close button ends the program with $code"
 
 # ---- The files laid over each other -----------------------------------------
@@ -179,7 +156,8 @@ sleep 1
 [ -n "$shots" ] && import -window root "$shots/quit-locked.png"
 kill -0 "$pid" 2>/dev/null || fail "quitting off, Ctrl+Q or the close request ended the program"
 xdotool key ctrl+shift+F12
-ended
+ended "$pid"
+[ "$code" = running ] || pid=
 [ "$code" = 0 ] || fail "the teacher's key ends the program with $code, not 0"
 echo "ok: quitting off, the teacher's key quits"
 rm -rf "$sys1"
