@@ -100,10 +100,11 @@ ended "$pid"
 
 # ---- The files laid over each other -----------------------------------------
 
-# name | system 1 | system 2 | user | options | size | screen | standard error (a pattern)
+# name | system 1 | system 2 | user | options | size | screen (- unchecked) | standard error (a pattern)
 cases=(
   "defaults|||||632x453|1|^$"
   "system only|fullscreen=true;start-screen=7||||1600x1000|7|^$"
+  "full screen at a zoom that does not fit|fullscreen=true;zoom=4||||1600x1000|-|agrandissement 4.*ne tient pas.*à 2"
   "user only|||start-screen=3||632x453|3|^$"
   "user over system|start-screen=3||start-screen=7||632x453|7|^$"
   "the first system folder wins|start-screen=7|start-screen=3||--zoom 1|632x453|7|^$"
@@ -132,8 +133,10 @@ for row in "${cases[@]}"; do
   # shellcheck disable=SC2086 # the options are a few words
   start $options || continue
   [ "$(size_of "$window")" = "$size" ] || fail "$name: the window is $(size_of "$window"), not $size"
-  shown=$(screen_shown)
-  [ "$shown" = "$screen" ] || fail "$name: screen $shown is shown, not $screen"
+  if [ "$screen" != - ]; then
+    shown=$(screen_shown)
+    [ "$shown" = "$screen" ] || fail "$name: screen $shown is shown, not $screen"
+  fi
   [[ $(tr '\n' ' ' <"$work/err" | sed 's/ $//') =~ $said ]] || fail "$name: standard error says: $(cat "$work/err")"
   stop
   echo "ok: $name"
