@@ -181,6 +181,24 @@ for _ in $(seq 1 20); do [ -s "$work/saves/coloriage.png" ] && break; sleep 0.5;
 stop
 echo "ok: the page given at start, saved in the school's folder"
 
+# The open dialog starts in the school's folder: a name typed alone is found there.
+mkdir -p "$work/pages"
+mv "$work/page.png" "$work/pages/page.png"
+conf "$sys1" "pictures=$work/pages"
+start
+xdotool key ctrl+6
+sleep 0.7
+xdotool mousemove --window "$window" $((480 + 75)) $((68 + 337)) click 1
+sleep 1.5
+xdotool type page.png
+xdotool key Return
+sleep 1.5
+[ "$(screen_shown)" = none ] && [ "$(convert "$work/shown.png" -format '%[fx:int(255*p{40,40}.r)]' info:)" = 0 ] ||
+  fail "the open dialog did not start in the pictures folder"
+stop
+mv "$work/pages/page.png" "$work/page.png"
+echo "ok: the open dialog starts in the school's pictures folder"
+
 rm -rf "$work/saves"/*
 conf "$sys1" "save-folder=$work/saves;allow-save=false;allow-open=false"
 start page.png
