@@ -40,24 +40,38 @@ keys() {
   done
 }
 
+# Waits up to twenty seconds for a dialog over the main window $1: a slow
+# start (strace, the sanitizers) must not lose the keys meant for it.
+dialog_over() {
+  for _ in $(seq 1 40); do
+    [ "$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vxc "$1")" -gt 0 ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 # ---- A read-only home folder, under strace --------------------------------------
 
 echo "save-folder=$work/saves" >"$work/system/prismela/prismela.conf"
 chmod -R a-w "$HOME"
 traced="$work/trace"
-(cd "$HOME" && exec strace -f -qq -o "$traced" \
+# LeakSanitizer, in a sanitizer build, cannot run under a tracer.
+(cd "$HOME" && ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" exec strace -f -qq -o "$traced" \
   -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat \
   "$program" >"$work/out" 2>&1) &
 pids+=($!)
 window=$(main_window_id) || fail "with a read-only home, no main window: $(cat "$work/out")"
 if [ -n "$window" ]; then
   sleep 1
-  keys "$window" ctrl+6 ctrl+s Return
+  keys "$window" ctrl+6 ctrl+s
+  dialog_over "$window" || fail "with a read-only home, Ctrl+S showed no dialog"
+  sleep 1
+  xdotool key Return
   for _ in $(seq 1 20); do [ -s "$work/saves/coloriage.png" ] && break; sleep 0.5; done
   [ -s "$work/saves/coloriage.png" ] || fail "with a read-only home, Ctrl+S saved nothing in $work/saves"
   keys "$window" ctrl+q
   ended "${pids[-1]}"
-  [ "$code" = 0 ] || fail "with a read-only home, the program ended with $code"
+  [ "$code" = 0 ] || fail "with a read-only home, the program ended with $code: $(tail -n 20 "$work/out")"
   # What may change something: an open to write or create, a new, moved or
   # removed name. The saved picture is written beside its name and moved
   # onto it; a folder that exists already makes mkdir fail and changes nothing.
@@ -100,7 +114,7 @@ code=0
 timeout 20 "$program" --zoom 2 >"$work/second" 2>&1 || code=$?
 [ "$code" = 0 ] || fail "single window: the second start ended with $code: $(cat "$work/second")"
 grep -q "déjà ouvert" "$work/second" || fail "single window: the second start says nothing of its options: $(cat "$work/second")"
-sleep 1
+for _ in $(seq 1 20); do program_on_top && break; sleep 0.5; done
 program_on_top || fail "single window: the running window was not raised"
 [ "$(xdotool search --onlyvisible --name '^Prismela$' | wc -l)" = 1 ] || fail "single window: two main windows"
 
