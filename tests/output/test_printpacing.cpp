@@ -27,6 +27,10 @@ private slots:
         QTest::newRow("across the clock's wrap")
             << 10 << int(0xFFFFF000u) << 0x00000800u
             << QStringLiteral("Attendez encore 4 secondes avant d'imprimer de nouveau.");
+        QTest::newRow("minutes from two of them")
+            << 600 << 0 << 1000u << QStringLiteral("Attendez encore 10 minutes avant d'imprimer de nouveau.");
+        QTest::newRow("seconds below two minutes")
+            << 600 << 0 << 481000u << QStringLiteral("Attendez encore 119 secondes avant d'imprimer de nouveau.");
         QTest::newRow("no delay") << 0 << 1000 << 1000u << QString();
     }
 
