@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "PngSave.h"
 #include "PrintLayout.h"
+#include "PrintPacing.h"
 #include "ScreenCapture.h"
 #include "TFrmImprime.h"
 #include "TFrmPatience.h"
@@ -79,8 +80,15 @@ Printer& TOutput::printer()
     return *m_printer;
 }
 
+void TOutput::setPrintPacing(std::unique_ptr<PrintPacing> pacing)
+{
+    m_pacing = std::move(pacing);
+}
+
 void TOutput::SPPrintClick()
 {
+    if (m_pacing && !m_pacing->mayPrint())
+        return;
     // Qt's printer and its dialog ask the scheduler with no bound: it is
     // asked first, with one.
     CupsQueue::checkSchedulerAnswers();
@@ -139,6 +147,8 @@ void TOutput::printOn(Printer& target, const QImage& capture, double factor, con
         throw cannotPrintOn(shownName);
     if (send)
         send();
+    if (m_pacing)
+        m_pacing->printed();
 }
 
 void TOutput::SBClipBoardClick()

@@ -9,6 +9,7 @@
 
 namespace prismela {
 
+class PrintPacing;
 class TFrmImprime;
 class TFrmPatience;
 
@@ -29,6 +30,8 @@ public:
 
     // Raises EPlatformError when the printer cannot take the document.
     void SPPrintClick();
+    // The wait between two prints that a school asks; none by default.
+    void setPrintPacing(std::unique_ptr<PrintPacing> pacing);
     void SBClipBoardClick();
     // Ctrl+S on the paint screen: the colouring as printing gives it, written
     // as a PNG file where the pupil chooses; true once the file is written.
@@ -70,6 +73,7 @@ private:
     ClipboardWriter m_writeClipboard;
     // Made at the first print and kept, and with it the pupil's printer choice.
     std::unique_ptr<Printer> m_printer;
+    std::unique_ptr<PrintPacing> m_pacing;
 };
 
 }  // namespace prismela

@@ -34,6 +34,7 @@ bool isWholeZoom(double factor);
 struct ScreenRoom {
     QSize area;
     QSize frame;
+    QSize whole;  // the whole screen, which a full-screen window fills
 };
 
 // The largest zoom, 1 to kLargestZoom by halves, at which a window of

@@ -109,7 +109,7 @@ std::optional<ScreenRoom> x11ScreenRoom(const QString& display)
     const int screen = DefaultScreen(connection);
     const Window root = RootWindow(connection, screen);
     const QSize whole(DisplayWidth(connection, screen), DisplayHeight(connection, screen));
-    return ScreenRoom{workArea(connection, root).value_or(whole), frameSize(connection, root)};
+    return ScreenRoom{workArea(connection, root).value_or(whole), frameSize(connection, root), whole};
 }
 
 }  // namespace prismela

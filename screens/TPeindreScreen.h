@@ -53,6 +53,11 @@ public:
     void RGSystemeClick();
     void BtnImporterClick();
     void BtnChargerClick();
+    // The drawing of `chemin` as one chosen in the dialog, with the same checks;
+    // a refused one leaves the drawing as it was.
+    void loadPicture(const QString& chemin);
+    // "Chager une image", for whoever switches opening off.
+    QPushButton* boutonCharger() const { return BtnCharger; }
     // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z: the last fill or loaded picture
     // taken back, taken again; the sliders then show the current pot.
     void Annuler();
@@ -93,8 +98,6 @@ private:
     // step that can be taken back.
     void chargeDessin(const QString& chemin, const std::function<BitmapFile()>& read);
     void chargePng(const PictureFile& fichier);
-    // The picture of a file in place of the current one, once checked.
-    void loadPicture(const QString& chemin);
     void ajouteRaccourcis(QWidget* page);
     // After an undo or a redo: the path and the sliders of the side it brought.
     void showStep(const std::optional<RecordedChange>& step);

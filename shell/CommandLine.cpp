@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "DisplayScale.h"
+#include "SettingKeys.h"
 
 #include <QCommandLineParser>
 
@@ -12,8 +13,6 @@ namespace prismela {
 
 namespace {
 
-const QString kValuesWords = QStringLiteral("percent, byte ou hex");
-
 // Qt's own options, read by the application object once it exists: the
 // parser only has to know them, and which of them take a value.
 const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
@@ -24,7 +23,7 @@ const char* const kQtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "wi
 
 bool takesValue(const QString& name)
 {
-    return name == QLatin1String("zoom") || name == QLatin1String("values") ||
+    return findSettingKey(name) ||
            std::any_of(std::begin(kQtValueOptions), std::end(kQtValueOptions),
                        [&name](const char* known) { return name == QLatin1String(known); });
 }
@@ -49,11 +48,9 @@ QString parseFault(const QCommandLineParser& parser, const QStringList& argument
     }
     const QString& last = arguments.last();
     if (!last.contains(QLatin1Char('=')) && takesValue(optionName(last))) {
-        if (optionName(last) == QLatin1String("zoom"))
-            return QStringLiteral("il manque la valeur de --zoom (%1).").arg(zoomValuesText());
-        if (optionName(last) == QLatin1String("values"))
-            return QStringLiteral("il manque la valeur de --values (%1).").arg(kValuesWords);
-        return QStringLiteral("il manque la valeur de l'option « %1 ».").arg(last);
+        const SettingKey* key = findSettingKey(optionName(last));
+        return key ? QStringLiteral("il manque la valeur de --%1 (%2).").arg(key->name, key->values)
+                   : QStringLiteral("il manque la valeur de l'option « %1 ».").arg(last);
     }
     for (const QString& word : arguments.mid(1))
         if (word.startsWith(QLatin1Char('-')) && word.contains(QLatin1Char('=')) && !takesValue(optionName(word)))
@@ -75,16 +72,29 @@ LaunchRequest refused(const QString& why)
     return request;
 }
 
-// "--zoom" followed by nothing, by a zoom or by "auto".
-LaunchRequest zoomRequest(const QString& value)
+// A boolean option alone means true: "--fullscreen" becomes
+// "--fullscreen=true", and "--fullscreen false" one word, so that the parser
+// never takes the next option or the file for its value.
+QStringList withBooleanValues(const QStringList& arguments)
 {
-    const std::optional<ZoomChoice> zoom = readZoom(value);
-    if (!zoom)
-        return refused(QStringLiteral("valeur incorrecte pour --zoom : « %1 » (%2).").arg(value, zoomValuesText()));
-    LaunchRequest request;
-    request.zoom = zoom->factor;
-    request.zoomToFit = zoom->toFit;
-    return request;
+    QStringList joined;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (word == QLatin1String("--")) {
+            joined += arguments.mid(i);
+            break;
+        }
+        const SettingKey* key = i > 0 && word.startsWith(QLatin1Char('-')) && !word.contains(QLatin1Char('='))
+                                    ? findSettingKey(optionName(word))
+                                    : nullptr;
+        if (!key || !key->boolean) {
+            joined << word;
+            continue;
+        }
+        const bool valueFollows = i + 1 < arguments.size() && key->accepts(arguments[i + 1]);
+        joined << word + QLatin1Char('=') + (valueFollows ? arguments[++i] : QStringLiteral("true"));
+    }
+    return joined;
 }
 
 // How many words a -style option spans from `word` ("-style fusion",
@@ -101,16 +111,18 @@ int styleWords(const char* word)
 
 }  // namespace
 
-LaunchRequest parseCommandLine(const QStringList& arguments)
+LaunchRequest parseCommandLine(const QStringList& typed)
 {
+    const QStringList arguments = withBooleanValues(typed);
     QCommandLineParser parser;
     // Qt's options are single words after one dash: "-platform", not "-p -l ...".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
-    const QCommandLineOption values(QStringLiteral("values"), QString(), QStringLiteral("V"));
-    parser.addOptions({help, version, zoom, values});
+    const QCommandLineOption noUserSettings(QStringLiteral("no-user-settings"));
+    parser.addOptions({help, version, noUserSettings});
+    for (const SettingKey& key : settingKeys())
+        parser.addOption(QCommandLineOption(key.name, QString(), QStringLiteral("value")));
     for (const char* name : kQtValueOptions)
         parser.addOption(hidden(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value"))));
     for (const char* name : kQtFlagOptions)
@@ -118,41 +130,53 @@ LaunchRequest parseCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return refused(parseFault(parser, arguments));
-    if (!parser.positionalArguments().isEmpty())
-        return refused(QStringLiteral("argument inattendu : « %1 ».").arg(parser.positionalArguments().first()));
+    if (parser.positionalArguments().size() > 1)
+        return refused(QStringLiteral("argument inattendu : « %1 ».").arg(parser.positionalArguments().at(1)));
 
     LaunchRequest request;
-    if (parser.isSet(help))
+    if (parser.isSet(help)) {
         request.action = LaunchRequest::Action::Help;
-    else if (parser.isSet(version))
-        request.action = LaunchRequest::Action::Version;
-    else if (parser.isSet(zoom))
-        request = zoomRequest(parser.value(zoom));
-    if (request.action == LaunchRequest::Action::Run && parser.isSet(values)) {
-        const QString word = parser.value(values);
-        request.values = parseValueDisplay(word.toStdString());
-        if (!request.values)
-            return refused(QStringLiteral("valeur incorrecte pour --values : « %1 » (%2).").arg(word, kValuesWords));
+        return request;
     }
+    if (parser.isSet(version)) {
+        request.action = LaunchRequest::Action::Version;
+        return request;
+    }
+    for (const SettingKey& key : settingKeys()) {
+        if (!parser.isSet(key.name))
+            continue;
+        const QString value = parser.value(key.name);
+        if (!key.accepts(value))
+            return refused(QStringLiteral("valeur incorrecte pour --%1 : « %2 » (%3).").arg(key.name, value, key.values));
+        request.settings.insert(key.name, value);
+    }
+    if (const auto zoom = readZoom(request.settings.value(QStringLiteral("zoom")))) {
+        request.zoom = zoom->factor;
+        request.zoomToFit = zoom->toFit;
+    }
+    request.userSettings = !parser.isSet(noUserSettings);
+    request.file = parser.positionalArguments().value(0);
     request.display = parser.value(QStringLiteral("display"));
     return request;
 }
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Utilisation : prismela [options]\n"
-        "Prismela, la synthèse des couleurs en classe.\n"
+    QString text = QStringLiteral(
+        "Utilisation : prismela [options] [IMAGE]\n"
+        "Prismela, la synthèse des couleurs en classe. IMAGE s'ouvre sur l'écran de coloriage.\n"
         "\n"
         "Options :\n"
-        "  -h, --help          affiche cette aide\n"
-        "  -v, --version       affiche la version et la licence\n"
-        "  --zoom N            agrandit chaque fenêtre N fois (N de 1 à 4, par demis)\n"
-        "  --zoom auto         le plus grand agrandissement que l'écran peut contenir\n"
-        "  --values V          écrit les valeurs en pourcentages (percent), de 0 à 255\n"
-        "                      (byte) ou en hexadécimal (hex) ; Ctrl+D passe de l'un à l'autre\n"
-        "\n"
-        "Les options de Qt (-platform, -display, -style...) sont acceptées.\n");
+        "  -h, --help                    affiche cette aide\n"
+        "  -v, --version                 affiche la version et la licence\n"
+        "  --no-user-settings            ignore le fichier de réglages de l'utilisateur\n");
+    for (const SettingKey& key : settingKeys())
+        text += QStringLiteral("  --%1 %2").arg(key.name, key.placeholder).leftJustified(32) + key.help + QLatin1Char('\n');
+    return text + QStringLiteral(
+                      "\n"
+                      "Les mêmes réglages se lisent dans /etc/xdg/prismela/prismela.conf et\n"
+                      "~/.config/prismela/prismela.conf (voir man prismela).\n"
+                      "Les options de Qt (-platform, -display, -style...) sont acceptées.\n");
 }
 
 QString versionText()

@@ -1,6 +1,5 @@
 #pragma once
-#include "ValueDisplay.h"
-
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +17,13 @@ struct LaunchRequest {
     double zoom = 0;        // 1 to 4 by halves; 0 leaves the desktop's own scale
     bool zoomToFit = false; // "--zoom auto": the largest zoom the screen holds
     QString display;        // Qt's -display, where the screen is measured
-    std::optional<ValueDisplay> values;  // "--values": how values are written at start
     QString error;          // why the request is refused, in French
+    // The settings given as options, by key, each value already checked.
+    QMap<QString, QString> settings;
+    bool userSettings = true;  // false with --no-user-settings
+    QString file;              // the picture to open on the paint screen
 };
+
 
 // `arguments` as Qt gives them: the program's name first.
 LaunchRequest parseCommandLine(const QStringList& arguments);

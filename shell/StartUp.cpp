@@ -104,12 +104,16 @@ int StartUp::run()
     std::unique_ptr<TForm1> form1(Form1 = new TForm1(m_services));
     const auto forgetForms = qScopeGuard([] { Form1 = nullptr; });
 
+    if (prepareWindow)
+        prepareWindow(*Form1);
     showBanner(start);
     QApplication::restoreOverrideCursor();
     if (sigterm.received())
         return 0;
 
     Form1->show();
+    if (windowShown)
+        windowShown(*Form1);
     messageLoop();
     return 0;
 }

@@ -10,6 +10,8 @@ class QApplication;
 
 namespace prismela {
 
+class TForm1;
+
 // A display that reports no depth is taken as 16 bits.
 int effectiveDepth(int bitsPerPixel);
 bool depthAccepted(int bitsPerPixel);
@@ -37,6 +39,10 @@ public:
     std::function<void(const QString&)> refuse;
     std::function<void()> bannerPass;
     std::function<int()> messageLoop;
+    // What a school set, put on the main window before it is first shown,
+    // and once it is.
+    std::function<void(TForm1&)> prepareWindow;
+    std::function<void(TForm1&)> windowShown;
 
 private:
     void showBanner(std::uint32_t start);

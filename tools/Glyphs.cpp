@@ -58,27 +58,26 @@ void tile(QPainter& p, const QRectF& r, const QBrush& fill, const QColor& edge)
 
 // ---- Discs -----------------------------------------------------------------
 
-struct DiscLayout {
-    QPointF first, second, third;
-    qreal radius;
-};
+}  // namespace
 
-// Three discs meeting in the middle, one at the top left, one at the top
-// right, one below, as the disc screen sets them out.
-DiscLayout discsIn(const QRectF& area)
+DiscLayout discsIn(const QRectF& area, DiscPlacement placement)
 {
     const qreal r = area.width() * 0.30;
-    const QPointF c = area.center() + QPointF(0, area.height() * 0.02);
     const qreal d = r * 0.62;
+    // The three reach 0.5 d above their meeting point and d below it.
+    const QPointF c = area.center() + QPointF(0, placement == DiscPlacement::Centred ? -d * 0.25 : area.height() * 0.02);
     return {c + QPointF(-d * 0.87, -d * 0.5), c + QPointF(d * 0.87, -d * 0.5), c + QPointF(0, d), r};
 }
+
+namespace {
 
 // The disc screen's three discs in its sliders' colours. Lights add up (red
 // and green make yellow where they overlap, all three white); inks take away
 // (cyan over magenta leaves blue, all three black).
-void discs(QPainter& p, const QRectF& area, const std::array<TColor, 3>& colours, QPainter::CompositionMode mix)
+void discs(QPainter& p, const QRectF& area, const std::array<TColor, 3>& colours, QPainter::CompositionMode mix,
+           DiscPlacement placement = DiscPlacement::AsTheGlyph)
 {
-    const DiscLayout d = discsIn(area);
+    const DiscLayout d = discsIn(area, placement);
     const std::array<QPointF, 3> centres = {d.first, d.second, d.third};
     p.setPen(Qt::NoPen);
     p.setCompositionMode(mix);
@@ -90,13 +89,13 @@ void discs(QPainter& p, const QRectF& area, const std::array<TColor, 3>& colours
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QImage additif(int size, int scale)
+QImage additif(int size, int scale, DiscPlacement placement = DiscPlacement::AsTheGlyph)
 {
     QImage image = blank(size, size, scale);
     Smooth p(&image);
     const QRectF r(0, 0, size, size);
     tile(p, r, Qt::black, QColor(40, 40, 40));
-    discs(p, r.adjusted(2, 2, -2, -2), kLights, QPainter::CompositionMode_Plus);
+    discs(p, r.adjusted(2, 2, -2, -2), kLights, QPainter::CompositionMode_Plus, placement);
     return image;
 }
 
@@ -104,7 +103,7 @@ QImage additif(int size, int scale)
 
 QImage drawIcon(int size)
 {
-    return additif(size, 1);
+    return additif(size, 1, DiscPlacement::Centred);
 }
 
 namespace {
@@ -633,7 +632,7 @@ bool writeGlyph(const QString& directory, const QString& name)
         {"SBCLIPBOARD", pressePapiers},
         {"SBHELP", aide},
         {"SBCLOSE", quitter},
-        {"ICON", [](int scale) { return additif(kGlyph, scale); }},
+        {"ICON", [](int scale) { return additif(kGlyph, scale, DiscPlacement::Centred); }},
         {"ABOUT", [](int scale) { return hexagonPicture(151, 124, 9, 0.10, 3.0, scale); }},
         {"DEPLACER", deplacer},
         {"PINCEAU", pinceau},

@@ -2,6 +2,8 @@
 #include "Picture.h"
 
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 namespace prismela::pictures {
@@ -20,10 +22,20 @@ Picture drawClown();     // 477 x 286, black and white
 // or when a file cannot be written.
 bool writeGlyph(const QString& directory, const QString& name);
 
+// Where three discs sit in a square: the toolbar's glyph puts them a little
+// low, as the disc screen does; the icon centres them in its tile.
+enum class DiscPlacement { AsTheGlyph, Centred };
+struct DiscLayout {
+    QPointF first, second, third;
+    qreal radius;
+};
+DiscLayout discsIn(const QRectF& area, DiscPlacement placement);
+
 // The program's icon, the three discs of light, size x size pixels.
 QImage drawIcon(int size);
 // The icon at each size of the desktop's icon theme, as
-// SIZExSIZE/apps/prismela.png under `directory`. False when one cannot be written.
+// SIZExSIZE/apps/prismela.png under `directory`, and as scalable/apps/prismela.svg,
+// the same discs written as SVG text. False when one cannot be written.
 bool writeHicolorIcons(const QString& directory);
 
 }  // namespace prismela::pictures

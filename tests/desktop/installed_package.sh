@@ -32,6 +32,13 @@ run bash "$whole/desktop_launch.sh" /usr/share/applications/prismela.desktop
 # The zoom, against the pictures and the cursor probe of scripts/test's build.
 build="$here/../../build"
 run bash "$whole/zoom_program.sh" "$program" "$build/pictures" "$build/tests/whole/cursor_probe" "$program_version"
+# A school's settings, a read-only home and one window per session.
+run bash "$whole/school_settings.sh" "$program" "$build/tests/whole/close_request"
+run bash "$whole/school_session.sh" "$program"
+# The example settings are the package's conffile: an upgrade keeps the administrator's.
+echo "== the conffile"
+dpkg-deb -I "$deb" conffiles | grep -qx /etc/xdg/prismela/prismela.conf ||
+  { echo "FAIL: the package does not list /etc/xdg/prismela/prismela.conf as a conffile"; exit 1; }
 
 # --version prints the version and the licence and needs no display.
 echo "== $program --version, without a display"

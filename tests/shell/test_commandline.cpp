@@ -2,6 +2,7 @@
 // it leaves for Qt to read when the application object is built.
 #include "CommandLine.h"
 #include "DisplayScale.h"
+#include "SettingKeys.h"
 
 #include <QTest>
 
@@ -57,31 +58,32 @@ private slots:
         refused("unknown option", {"--agrandir", "2"}, "option inconnue : « --agrandir »");
         refused("unknown, one dash", {"-agrandir=2"}, "option inconnue : « -agrandir=2 »");
         refused("a value for a flag", {"--version=2"}, "l'option « version » ne prend pas de valeur");
-        refused("a file", {"clown.bmp"}, "argument inattendu : « clown.bmp »");
+        refused("two files", {"clown.bmp", "page.png"}, "argument inattendu : « page.png »");
+        refused("a setting's bad value", {"--start-screen", "8"}, "valeur incorrecte pour --start-screen : « 8 »");
+        refused("a boolean's bad value", {"--allow-print=yes"}, "valeur incorrecte pour --allow-print : « yes »");
+        refused("a setting without its value", {"--print-delay"}, "il manque la valeur de --print-delay");
         refused("values of another kind", {"--values", "decimal"}, "valeur incorrecte pour --values : « decimal »");
         refused("values in capitals", {"--values=HEX"}, "valeur incorrecte pour --values : « HEX »");
         refused("values without a word", {"--values"}, "il manque la valeur de --values (percent, byte ou hex)");
     }
 
-    // How the values are written from the start; none said leaves the percentages.
+    // How the values are written from the start: the key as an option.
     void values_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("values");  // -1: none asked for
-        QTest::newRow("none") << QStringList() << -1;
-        QTest::newRow("percent") << QStringList{"--values", "percent"} << int(ValueDisplay::Percent);
-        QTest::newRow("byte") << QStringList{"--values=byte"} << int(ValueDisplay::Byte);
-        QTest::newRow("hex, zoomed") << QStringList{"--zoom", "2", "--values", "hex"} << int(ValueDisplay::Hex);
+        QTest::addColumn<QString>("values");  // empty: none asked for
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("percent") << QStringList{"--values", "percent"} << "percent";
+        QTest::newRow("byte") << QStringList{"--values=byte"} << "byte";
+        QTest::newRow("hex, zoomed") << QStringList{"--zoom", "2", "--values", "hex"} << "hex";
     }
     void values()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(int, values);
+        QFETCH(QString, values);
         const LaunchRequest request = parseCommandLine(QStringList{"prismela"} + arguments);
         QCOMPARE(request.action, Action::Run);
-        QCOMPARE(request.values.has_value(), values >= 0);
-        if (request.values)
-            QCOMPARE(int(*request.values), values);
+        QCOMPARE(request.settings.value(QStringLiteral("values")), values);
     }
 
     void parse()
@@ -100,6 +102,52 @@ private slots:
         QVERIFY2(request.error.startsWith(error.isEmpty() ? error : QStringLiteral("prismela : ") + error),
                  qPrintable(request.error));
         QCOMPARE(request.error.isEmpty(), error.isEmpty());
+    }
+
+    // Each setting is an option of its name; a boolean alone means true and
+    // never takes the next word unless that is true or false.
+    void settings_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("settings");  // "key=value", in the keys' order
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("userSettings");
+        QTest::newRow("none") << QStringList() << QStringList() << QString() << true;
+        QTest::newRow("a boolean alone") << QStringList{"--fullscreen"} << QStringList{"fullscreen=true"} << QString()
+                                         << true;
+        QTest::newRow("a boolean and its value")
+            << QStringList{"--allow-quit", "false", "--fullscreen=false"}
+            << QStringList{"fullscreen=false", "allow-quit=false"} << QString() << true;
+        QTest::newRow("a boolean before the file")
+            << QStringList{"--allow-print", "page.png"} << QStringList{"allow-print=true"} << QStringLiteral("page.png")
+            << true;
+        QTest::newRow("a boolean before an option")
+            << QStringList{"--single-window", "--zoom", "2"} << QStringList{"zoom=2", "single-window=true"} << QString()
+            << true;
+        QTest::newRow("values") << QStringList{"--start-screen", "6", "--teacher-key=Ctrl+Alt+F12", "--print-delay", "30"}
+                                << QStringList{"start-screen=6", "print-delay=30", "teacher-key=Ctrl+Alt+F12"}
+                                << QString() << true;
+        QTest::newRow("no user settings") << QStringList{"--no-user-settings", "clown.bmp"} << QStringList()
+                                          << QStringLiteral("clown.bmp") << false;
+        QTest::newRow("a file after --") << QStringList{"--", "--fullscreen"} << QStringList()
+                                         << QStringLiteral("--fullscreen") << true;
+    }
+
+    void settings()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, file);
+        QFETCH(bool, userSettings);
+        const LaunchRequest request = parseCommandLine(QStringList{"prismela"} + arguments);
+        QCOMPARE(request.action, Action::Run);
+        QStringList given;
+        for (const SettingKey& key : settingKeys())
+            if (request.settings.contains(key.name))
+                given << key.name + QLatin1Char('=') + request.settings.value(key.name);
+        QCOMPARE(given, settings);
+        QCOMPARE(request.file, file);
+        QCOMPARE(request.userSettings, userSettings);
     }
 
     // Qt gets every argument but -style and its value: the program keeps its look.
@@ -163,7 +211,7 @@ private slots:
         QFETCH(QSize, area);
         QFETCH(QSize, frame);
         QFETCH(double, zoom);
-        QCOMPARE(prismela::zoomToFit({area, frame}, QSize(632, 453)), zoom);
+        QCOMPARE(prismela::zoomToFit({area, frame, area}, QSize(632, 453)), zoom);
     }
 
     // The zoom replaces every scale the desktop asks for; without it, the

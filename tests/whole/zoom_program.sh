@@ -56,7 +56,7 @@ command_line() {
 
   # Each refused before any window: there is no display to open one on.
   local bad
-  for bad in "--zoom 0" "--zoom 5" "--zoom 2.25" "--zoom x" "--zoom" "--agrandir" "-v=1" "image.bmp"; do
+  for bad in "--zoom 0" "--zoom 5" "--zoom 2.25" "--zoom x" "--zoom" "--agrandir" "-v=1" "a.bmp b.bmp" "--allow-print=maybe"; do
     # shellcheck disable=SC2086 # each case is a few words
     run_headless $bad
     [ "$code" -eq 2 ] || fail "$bad: exit code $code, not 2"
