@@ -259,7 +259,14 @@ keys() {
 start_program() {
   (cd "$work" && exec env -u QT_QPA_PLATFORM "$binary" "$@" >"$work/out.log" 2>&1) &
   program_pid=$!
-  window=$(main_window) || fail "no main window of 632 x 453 titled Prismela"
+  # Found as soon as it is mapped, perhaps before it has its size: asked again.
+  window=
+  for _ in $(seq 20); do
+    alive "starting"
+    window=$(main_window) && break
+    sleep 0.5
+  done
+  [ -n "$window" ] || fail "no main window of 632 x 453 titled Prismela"
   sleep 0.5
 }
 
