@@ -11,7 +11,7 @@ namespace prismela {
 class CaretRest : public QObject {
 public:
     // How long the caret blinks after the last key or click.
-    static constexpr int kBlinkingMs = 10000;
+    static constexpr int kBlinkingMs = 5000;
 
     explicit CaretRest(QWidget* control, int blinkingMs = kBlinkingMs);
 
