@@ -40,16 +40,6 @@ keys() {
   done
 }
 
-# Waits up to twenty seconds for a dialog over the main window $1: a slow
-# start (strace, the sanitizers) must not lose the keys meant for it.
-dialog_over() {
-  for _ in $(seq 1 40); do
-    [ "$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vxc "$1")" -gt 0 ] && return 0
-    sleep 0.5
-  done
-  return 1
-}
-
 # ---- A read-only home folder, under strace --------------------------------------
 
 echo "save-folder=$work/saves" >"$work/system/prismela/prismela.conf"
