@@ -6,7 +6,9 @@
 #                   the picture the pupil saves
 #   single window   on a session bus, with single-window set: a second start
 #                   raises the running window and ends with 0, and a start
-#                   with a page shows the page on the running paint screen
+#                   with a page shows the page on the running paint screen;
+#                   beside a window that does not answer, or without a bus,
+#                   a start has a window of its own
 # Usage: school_session.sh PROGRAM [SHOTS]
 set -euo pipefail
 
@@ -38,16 +40,6 @@ keys() {
     xdotool key "$key"
     sleep 1
   done
-}
-
-# Waits up to twenty seconds for a dialog over the main window $1: a slow
-# start (strace, the sanitizers) must not lose the keys meant for it.
-dialog_over() {
-  for _ in $(seq 1 40); do
-    [ "$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vxc "$1")" -gt 0 ] && return 0
-    sleep 0.5
-  done
-  return 1
 }
 
 # ---- A read-only home folder, under strace --------------------------------------
@@ -129,6 +121,36 @@ import -window root -crop "480x385+$X+$((Y + 68))" +repage "$work/shown.png"
   fail "single window: the page passed on is not on the paint screen"
 kill -0 "$first" 2>/dev/null || fail "single window: the running program ended"
 echo "ok: a second start raises the running window, a page passed on is shown"
+
+# A running window that does not answer within two seconds: the new start is
+# on its own, with a window of its own.
+kill -STOP "$first"
+(cd "$work" && exec "$program" >"$work/fourth" 2>&1) &
+pids+=($!)
+sleep 4
+kill -CONT "$first"
+windows=0
+for _ in $(seq 1 20); do
+  windows=$(xdotool search --onlyvisible --name '^Prismela$' 2>/dev/null | wc -l || true)
+  [ "$windows" = 2 ] && break
+  sleep 0.5
+done
+[ "$windows" = 2 ] || fail "single window: a start beside a window that does not answer has no window: $(cat "$work/fourth")"
+kill "$first" "${pids[-1]}" 2>/dev/null || true
+echo "ok: beside a window that does not answer, a start has its own"
+
+# Without a session bus, each start has its own window.
+for _ in 1 2; do
+  (cd "$work" && DBUS_SESSION_BUS_ADDRESS= exec env -u DBUS_SESSION_BUS_ADDRESS "$program" >/dev/null 2>&1) &
+  pids+=($!)
+done
+for _ in $(seq 1 40); do
+  windows=$(xdotool search --onlyvisible --name '^Prismela$' 2>/dev/null | wc -l || true)
+  [ "$windows" = 2 ] && break
+  sleep 0.5
+done
+[ "$windows" = 2 ] || fail "single window: without a session bus, $windows windows for two starts"
+echo "ok: without a session bus, each start has its own window"
 
 [ "$failures" = 0 ] || exit 1
 echo "school session: as set"

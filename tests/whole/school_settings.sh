@@ -59,12 +59,16 @@ drawing() {
   import -window root -crop "480x385+$((X + dx))+$((Y + dy + 68))" +repage "$work/$1.png"
 }
 
-# The screen whose drawing area is shown, from the pictures of each screen.
+# The screen whose drawing area is shown, from the pictures of each screen;
+# a slow machine is given a few seconds to paint it.
 screen_shown() {
-  drawing shown
   local n
-  for n in 1 2 3 4 5 6 7; do
-    [ "$(compare -metric AE "$work/shown.png" "$work/screen$n.png" null: 2>&1 || true)" = 0 ] && { echo "$n"; return; }
+  for _ in 1 2 3 4 5; do
+    drawing shown
+    for n in 1 2 3 4 5 6 7; do
+      [ "$(compare -metric AE "$work/shown.png" "$work/screen$n.png" null: 2>&1 || true)" = 0 ] && { echo "$n"; return; }
+    done
+    sleep 0.5
   done
   echo none
 }
@@ -174,7 +178,8 @@ start page.png
 [ "$(screen_shown)" = none ] && [ "$(convert "$work/shown.png" -format '%[fx:int(255*p{40,40}.r)]' info:)" = 0 ] ||
   fail "prismela page.png does not show the page"
 xdotool key ctrl+s
-sleep 1.5
+dialog_over "$window" || fail "Ctrl+S showed no dialog"
+sleep 1
 xdotool key Return
 for _ in $(seq 1 20); do [ -s "$work/saves/coloriage.png" ] && break; sleep 0.5; done
 [ -s "$work/saves/coloriage.png" ] || fail "Ctrl+S wrote nothing in the save folder: $(ls "$work/saves")"
@@ -189,7 +194,8 @@ start
 xdotool key ctrl+6
 sleep 0.7
 xdotool mousemove --window "$window" $((480 + 75)) $((68 + 337)) click 1
-sleep 1.5
+dialog_over "$window" || fail "« Chager une image » showed no dialog"
+sleep 1
 xdotool type page.png
 xdotool key Return
 sleep 1.5
@@ -245,8 +251,10 @@ if command -v lpstat >/dev/null && lpstat -p "$queue" >/dev/null 2>&1; then
   conf "$sys1" "print-delay=600"
   start
   print_now
+  dialog_over "$window" || fail "Ctrl+P showed no print dialog"
   xdotool key Return
   sleep 1.5
+  dialog_over "$window" || fail "no size dialog after the print dialog"
   xdotool key Return
   for _ in $(seq 1 60); do [ "$(jobs_of_this_run)" = 1 ] && break; sleep 0.5; done
   [ "$(jobs_of_this_run)" = 1 ] || fail "the first print did not reach the queue"
