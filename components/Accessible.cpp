@@ -6,8 +6,13 @@
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
+#include <QLocale>
+#include <QStackedWidget>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace prismela {
@@ -17,14 +22,30 @@ namespace {
 class TPartsVoice : public QObject {
     Q_OBJECT
 public:
-    TPartsVoice(QWidget* widget, std::function<std::vector<AccessiblePart>()> list)
-        : QObject(widget), parts(std::move(list))
+    TPartsVoice(QWidget* widget, std::function<std::vector<AccessiblePart>()> list, QAccessible::Role ownRole)
+        : QObject(widget), parts(std::move(list)), role(ownRole)
     {
     }
     std::function<std::vector<AccessiblePart>()> parts;
+    QAccessible::Role role;
 };
 
-// A slider or a gauge: its value reads as the text that the pupil sees.
+// The number that a shown text writes: "39%" is 39, "2,00" or "2.00" is 2.
+std::optional<double> numberIn(QString text)
+{
+    text.remove(QLatin1Char('%')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+    text = text.trimmed();
+    bool ok = false;
+    double number = QLocale::system().toDouble(text, &ok);
+    if (!ok)
+        number = QLocale::c().toDouble(text, &ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+// A slider or a gauge: its value reads as the text that the pupil sees. A
+// slider also gives that text as its description, and its value as the
+// number written there, in the range of the shown scale: Qt's bridge to
+// the desktop's assistive tools carries values as numbers only.
 class TValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     TValueAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -38,36 +59,59 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Description && slider() && slider()->valueText)
+            return shownText();
         if (t != QAccessible::Value)
             return QAccessibleWidget::text(t);
-        if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
-            return gauge->text();
-        const auto* slider = static_cast<const TSlider*>(widget());
-        return slider->valueText ? slider->valueText() : QString::number(slider->value());
+        return shownText();
     }
 
     QVariant currentValue() const override { return range().value; }
     void setCurrentValue(const QVariant& value) override
     {
-        if (auto* slider = qobject_cast<QAbstractSlider*>(widget()))
-            slider->setValue(value.toInt());
+        TSlider* bar = slider();
+        if (!bar)
+            return;
+        if (bar->shownRange.isEmpty()) {
+            bar->setValue(value.toInt());
+            return;
+        }
+        const auto [shownMinimum, shownMaximum] = bar->shownRange;
+        const double along = (value.toDouble() - shownMinimum) / (shownMaximum - shownMinimum);
+        bar->setValue(bar->minimum() + int(std::lround(along * (bar->maximum() - bar->minimum()))));
     }
     QVariant maximumValue() const override { return range().maximum; }
     QVariant minimumValue() const override { return range().minimum; }
-    QVariant minimumStepSize() const override { return 1; }
+    QVariant minimumStepSize() const override { return range().step; }
 
 private:
+    TSlider* slider() const { return qobject_cast<TSlider*>(widget()); }
+
+    QString shownText() const
+    {
+        if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
+            return gauge->text();
+        const TSlider* bar = slider();
+        return bar->valueText ? bar->valueText() : QString::number(bar->value());
+    }
+
     struct Range {
-        int value;
-        int minimum;
-        int maximum;
+        double value;
+        double minimum;
+        double maximum;
+        double step;
     };
     Range range() const
     {
         if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
-            return {gauge->Progress(), 0, gauge->MaxValue()};
-        const auto* slider = static_cast<const QAbstractSlider*>(widget());
-        return {slider->value(), slider->minimum(), slider->maximum()};
+            return {double(gauge->Progress()), 0, double(gauge->MaxValue()), 1};
+        const TSlider* bar = slider();
+        const int positions = std::max(bar->maximum() - bar->minimum(), 1);
+        if (bar->shownRange.isEmpty())
+            return {double(bar->value()), double(bar->minimum()), double(bar->maximum()), 1};
+        const auto [shownMinimum, shownMaximum] = bar->shownRange;
+        return {numberIn(shownText()).value_or(bar->value()), shownMinimum, shownMaximum,
+                (shownMaximum - shownMinimum) / positions};
     }
 };
 
@@ -91,6 +135,12 @@ public:
 
 class TPartsAccessible;
 
+// Where a part lies in its owner: a widget of its own where it has one.
+QRect rectOf(const AccessiblePart& part)
+{
+    return part.widget ? part.widget->geometry() : part.rect;
+}
+
 // One named part of a picture; it has no widget of its own.
 class TPartAccessible : public QAccessibleInterface {
 public:
@@ -107,7 +157,7 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::Role role() const override { return part().role; }
     QAccessible::State state() const override { return {}; }
 
 private:
@@ -120,7 +170,7 @@ private:
 class TPartsAccessible : public QAccessibleWidget {
 public:
     TPartsAccessible(QWidget* widget, const TPartsVoice* voice)
-        : QAccessibleWidget(widget, QAccessible::Graphic), m_voice(voice)
+        : QAccessibleWidget(widget, voice->role), m_voice(voice)
     {
     }
     ~TPartsAccessible() override
@@ -134,6 +184,8 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (QWidget* own = parts()[std::size_t(index)].widget)
+            return QAccessible::queryAccessibleInterface(own);
         while (int(m_childIds.size()) <= index) {
             auto* part = new TPartAccessible(const_cast<TPartsAccessible*>(this), int(m_childIds.size()));
             m_childIds.push_back(QAccessible::registerAccessibleInterface(part));
@@ -142,9 +194,12 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (std::size_t i = 0; i < m_childIds.size(); ++i)
-            if (QAccessible::accessibleInterface(m_childIds[i]) == child)
+        const std::vector<AccessiblePart> list = parts();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].widget ? child->object() == list[i].widget
+                               : i < m_childIds.size() && QAccessible::accessibleInterface(m_childIds[i]) == child)
                 return int(i);
+        }
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
@@ -152,7 +207,7 @@ public:
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         const std::vector<AccessiblePart> list = parts();
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].rect.contains(local))
+            if (rectOf(list[i]).contains(local))
                 return child(int(i));
         return nullptr;
     }
@@ -188,7 +243,7 @@ QString TPartAccessible::text(QAccessible::Text t) const
 
 QRect TPartAccessible::rect() const
 {
-    const QRect local = part().rect;
+    const QRect local = rectOf(part());
     return QRect(m_owner->owner()->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -201,6 +256,9 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
         return new TValueAccessible(widget, QAccessible::Slider);
     if (qobject_cast<TGauge*>(widget))
         return new TValueAccessible(widget, QAccessible::ProgressBar);
+    // The pages of a notebook are panes, which a screen reader names as the focus enters them.
+    if (qobject_cast<QStackedWidget*>(widget->parentWidget()) && !widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Pane);
     if (const auto* voice = widget->findChild<TPartsVoice*>(QString(), Qt::FindDirectChildrenOnly))
         return new TPartsAccessible(widget, voice);
     if (auto* shape = qobject_cast<TShape*>(widget))
@@ -210,9 +268,41 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
 
 }  // namespace
 
-void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts)
+void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts, QAccessible::Role role)
 {
-    new TPartsVoice(widget, std::move(parts));
+    new TPartsVoice(widget, std::move(parts), role);
+}
+
+void giveReadingOrder(QWidget* container, std::vector<AccessiblePart> order)
+{
+    giveAccessibleParts(container, [order = std::move(order)] { return order; }, QAccessible::Client);
+}
+
+QString potDescription(int pot, TColor paint)
+{
+    return QStringLiteral("Pot %1 : %2").arg(pot).arg(colourName(paint));
+}
+
+void tellDescription(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleDescription() == text)
+        return;
+    widget->setAccessibleDescription(text);
+}
+
+void tellDescriptionChanged(QObject* object)
+{
+    // Told only while a tool listens: the event costs an allocation in Qt's cache.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(object, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void enterNamedPane(QWidget* pane, const QString& name)
+{
+    pane->setAccessibleName(name);
+    pane->setFocus(Qt::OtherFocusReason);
 }
 
 QString colourName(TColor colour)

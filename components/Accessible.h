@@ -4,6 +4,7 @@
 // of the paint picture one by one.
 #include "Colour.h"
 
+#include <QAccessible>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -13,12 +14,33 @@
 
 namespace prismela {
 
-// A part of a picture that a screen reader names on its own.
+// A part of a picture that a screen reader names on its own; or a control
+// of its own, `widget`, listed in its place.
 struct AccessiblePart {
     QString name;
     QRect rect;  // in the widget's coordinates
+    QAccessible::Role role = QAccessible::Graphic;
+    QWidget* widget = nullptr;
 };
-void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts);
+void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts,
+                         QAccessible::Role role = QAccessible::Graphic);
+
+// What a screen reader finds in a box, in the order given (its texts in
+// reading order, then its button), whatever order they are painted in.
+void giveReadingOrder(QWidget* container, std::vector<AccessiblePart> order);
+
+// Names a page and moves the focus into it: a screen reader announces the
+// page by that name (or the new name, when the page has the focus already).
+void enterNamedPane(QWidget* pane, const QString& name);
+
+// What a screen reader says of a paint pot: "Pot 8 : rouge 255, vert 128, bleu 0".
+QString potDescription(int pot, TColor paint);
+
+// Sets the widget's description; a screen reader speaks the change while
+// the widget has the focus.
+void tellDescription(QWidget* widget, const QString& text);
+// Tells a screen reader that a description read from the state has changed.
+void tellDescriptionChanged(QObject* object);
 
 // The French name of a colour: the primaries, secondaries, black and white
 // by name, any other colour by its three channels.

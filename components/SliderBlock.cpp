@@ -1,5 +1,6 @@
 #include "SliderBlock.h"
 
+#include "Accessible.h"
 #include "Faces.h"
 #include "Handler.h"
 #include "TShape.h"
@@ -131,7 +132,9 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         QLabel* label =
             makePercentLabel(page, QStringLiteral("Lbl") + letter + set.suffix, layout.labels[std::size_t(ch)]);
         m_labels[std::size_t(ch)] = label;
+        // A screen reader speaks the slider as its label shows it.
         slider->valueText = [label] { return label->text(); };
+        slider->shownRange = {0, 100};
     }
     setNames(lightNames());
     if (!set.couplingName.isEmpty()) {
@@ -170,6 +173,8 @@ void TSliderBlock::writeLabel(const QScrollBar* sender)
 void TSliderBlock::showPercent(int channel, int percent)
 {
     m_labels[std::size_t(channel)]->setText(percentLabelText(percent));
+    // The slider's description is its label's text, read afresh.
+    tellDescriptionChanged(m_sliders[std::size_t(channel)]);
 }
 
 void TSliderBlock::setPositions(int first, int second, int third)

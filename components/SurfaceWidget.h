@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace prismela {
 
 // A widget that shows a picture it owns, drawn on through its canvas. A
@@ -20,6 +22,10 @@ public:
 
     // Shows what was drawn on the picture since the last flush.
     void flush();
+
+    // Painted over the picture on the screen alone, in the widget's pixels:
+    // the keyboard's marks, which no print, copy or saved picture holds.
+    void setOverlay(std::function<void(QPainter&)> paint) { m_overlay = std::move(paint); }
 
 signals:
     void mouseDown(const TMouse& m);
@@ -45,6 +51,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    void paintPicture(QPainter& painter, const QRegion& region);
+
+    std::function<void(QPainter&)> m_overlay;
     Picture m_picture;
     Canvas m_canvas;
     bool m_stretch = false;

@@ -5,6 +5,7 @@
 #include "Handler.h"
 #include "QtSurface.h"
 #include "Messages.h"
+#include "PaintKeys.h"
 #include "PngDrawing.h"
 #include "RegularFile.h"
 #include "Resources.h"
@@ -38,16 +39,6 @@ constexpr int CurseurPinceau = 7;
 
 const QString FiltresOuverture = QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)");
 
-// The first pot whose pick range holds the column; the gaps and the ends of
-// the strip belong to no pot.
-std::optional<int> potSous(int x)
-{
-    for (int pot = 1; pot <= NbPots; ++pot)
-        if (35 * pot - 5 < x && x < 35 * pot + 25)
-            return pot;
-    return std::nullopt;
-}
-
 // Bytes 28 and 29 of a bitmap file hold its bits per pixel: they add up to
 // 1 for a black-and-white picture.
 bool estMonochrome(const QString& path)
@@ -66,6 +57,19 @@ bool estMonochrome(const QString& path)
 
 }  // namespace
 
+std::optional<int> TPeindreScreen::potSous(int x)
+{
+    for (int pot = 1; pot <= NbPots; ++pot)
+        if (35 * pot - 5 < x && x < 35 * pot + 25)
+            return pot;
+    return std::nullopt;
+}
+
+std::optional<int> TPeindreScreen::potAuPoint(Point p)
+{
+    return p.y > BasDeLaZoneDePeinture ? potSous(p.x) : std::nullopt;
+}
+
 TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
     : Screen(ecPeindre, kPages), ImageAPeindre(new TImage(drawingPage)),
       Sliders(sidePage, SliderSet{QStringLiteral("E6"), 1, 254, 254, kLights, QString(), true}),
@@ -82,6 +86,7 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     // Clicked, the picture takes the focus from a memo: Ctrl+Z then undoes the fill.
     ImageAPeindre->setFocusPolicy(Qt::ClickFocus);
     ajouteRaccourcis(drawingPage);
+    new PaintKeys(*this);
 
     Memo2 = new TMemo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -171,8 +176,7 @@ std::vector<AccessiblePart> TPeindreScreen::potsNommes()
     Canvas& canvas = ImageAPeindre->canvas();
     for (int pot = 1; pot <= NbPots; ++pot) {
         const Point graine = GraineDuPot(pot);
-        pots.push_back({QStringLiteral("Pot %1 : %2").arg(pot).arg(colourName(canvas.Pixel(graine.x, graine.y))),
-                        QRect(35 * pot - 4, 287, 29, 78)});
+        pots.push_back({potDescription(pot, canvas.Pixel(graine.x, graine.y)), QRect(35 * pot - 4, 287, 29, 78)});
     }
     return pots;
 }

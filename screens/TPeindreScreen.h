@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <optional>
 
 namespace prismela {
 
@@ -58,6 +59,11 @@ public:
     void SetSystemeIndex(int index);
     // Where pot i's paint is read and filled from.
     static Point GraineDuPot(int pot) { return {35 * pot + 10, 325}; }
+    // The first pot whose pick range holds the column; the gaps and the
+    // ends of the strip belong to no pot.
+    static std::optional<int> potSous(int x);
+    // The pot that a click at `p` picks, if any.
+    static std::optional<int> potAuPoint(Point p);
 
     TImage* image() const { return ImageAPeindre; }
     const TSliderBlock& sliders() const { return Sliders; }

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "Accessible.h"
 #include "Centring.h"
 #include "ColourRules.h"
 #include "ColourRules.h"
@@ -209,6 +210,7 @@ void TForm1::FormShow()
     if (!std::exchange(m_imageAPeindreConstruite, true))
         Peindre->startFrom(QString());
     m_additif->showShapeColours();
+    announceScreen();
     m_services.cursors.install(6, Resources::cursor(QStringLiteral("deplacer")));
     m_services.cursors.install(7, Resources::cursor(QStringLiteral("pinceau")));
 }
@@ -224,6 +226,14 @@ void TForm1::showScreen(Screen& screen)
     showPages(screen.pages());
     EcranCourant = screen.code();
     screen.enter();
+    announceScreen();
+}
+
+void TForm1::announceScreen()
+{
+    // The focus enters the drawing page, named after the screen's button:
+    // a screen reader says which screen came, whatever key or click made it.
+    enterNamedPane(NB->currentWidget(), screenEntry(EcranCourant).button->accessibleName());
 }
 
 void TForm1::SBAdditifClick()

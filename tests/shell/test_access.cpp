@@ -285,7 +285,12 @@ void TestAccess::slidersReadTheirLabels()
     QCOMPARE(voice->text(QAccessible::Name), spoken);
     QCOMPARE(voice->role(), QAccessible::Slider);
     QCOMPARE(voice->text(QAccessible::Value), value);
-    QCOMPARE(voice->valueInterface()->currentValue().toInt(), position);
+    // The desktop's bridge carries numbers only: the label's text goes as
+    // the description, its number as the value, in the label's scale.
+    QCOMPARE(voice->text(QAccessible::Description), value);
+    QCOMPARE(voice->valueInterface()->currentValue().toDouble(), value.chopped(1).toDouble());
+    QCOMPARE(voice->valueInterface()->minimumValue().toDouble(), 0.0);
+    QCOMPARE(voice->valueInterface()->maximumValue().toDouble(), 100.0);
 }
 
 void TestAccess::paintSlidersFollowTheSystem()
@@ -340,6 +345,8 @@ void TestAccess::gammaSliderIsATabStopMovedByKeys()
     QTest::keyClick(gamma, Qt::Key(key));
     QCOMPARE(gamma->value(), position);
     QCOMPARE(voice->text(QAccessible::Value), value);
+    QCOMPARE(voice->text(QAccessible::Description), value);
+    QCOMPARE(voice->valueInterface()->currentValue().toDouble(), value.toDouble());
     QCOMPARE(m_form->findChild<QLabel*>("LblGamma")->text(), QStringLiteral("Correction Gamma : ") + value);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+#include "CanvasTypes.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QPainter;
+
+namespace prismela {
+
+class TNuancierScreen;
+
+// The chart by the keyboard, while its picture has the focus: the arrows
+// move a frame to the next cell in their direction, the gauges following it
+// as they follow the pointer; Space or Enter selects the cell's colour into
+// the swatch, as a click there does.
+class ChartKeys : public QObject {
+    Q_OBJECT
+public:
+    explicit ChartKeys(TNuancierScreen& chart);
+
+    // The cell under the frame, as an index in the chart's table.
+    int cell() const { return m_cell; }
+    // A pixel of each cell where its own colour shows: a click there is a
+    // click on that cell. Cells that show nowhere get none.
+    std::vector<std::optional<Point>> cellPoints() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool press(int key);
+    void moveTowards(Point direction);
+    void hover();
+    void paintFrame(QPainter& painter) const;
+
+    TNuancierScreen& m_chart;
+    int m_cell = 0;
+};
+
+}  // namespace prismela
