@@ -19,6 +19,8 @@ namespace prismela {
 
 namespace {
 
+constexpr const char* kRoleProperty = "prismelaAccessibleRole";
+
 class TPartsVoice : public QObject {
     Q_OBJECT
 public:
@@ -256,6 +258,8 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
         return new TValueAccessible(widget, QAccessible::Slider);
     if (qobject_cast<TGauge*>(widget))
         return new TValueAccessible(widget, QAccessible::ProgressBar);
+    if (const QVariant role = widget->property(kRoleProperty); role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     // The pages of a notebook are panes, which a screen reader names as the focus enters them.
     if (qobject_cast<QStackedWidget*>(widget->parentWidget()) && !widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Pane);
@@ -268,9 +272,25 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
 
 }  // namespace
 
+// A widget's interface may be made before the widget gets its voice or its
+// role (setting its name makes one): it is dropped, and the next question
+// makes it anew through the program's factory.
+void forgetInterfaceOf(QWidget* widget)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts, QAccessible::Role role)
 {
     new TPartsVoice(widget, std::move(parts), role);
+    forgetInterfaceOf(widget);
+}
+
+void setAccessibleRole(QWidget* widget, QAccessible::Role role)
+{
+    widget->setProperty(kRoleProperty, int(role));
+    forgetInterfaceOf(widget);
 }
 
 void giveReadingOrder(QWidget* container, std::vector<AccessiblePart> order)

@@ -25,6 +25,10 @@ struct AccessiblePart {
 void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts,
                          QAccessible::Role role = QAccessible::Graphic);
 
+// The role a screen reader gives the widget, where Qt's own would mislead
+// (a main window that is a plain widget, a frame that is a toolbar).
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
 // What a screen reader finds in a box, in the order given (its texts in
 // reading order, then its button), whatever order they are painted in.
 void giveReadingOrder(QWidget* container, std::vector<AccessiblePart> order);

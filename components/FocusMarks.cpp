@@ -51,7 +51,8 @@ bool isModifierOnly(const QKeyEvent* key)
 QRect frameRectOf(const QWidget* focus)
 {
     const QWidget* window = focus->window();
-    const int out = FocusMarks::kFrameWidth - 1;
+    // The inner white band lies on the control's own edge.
+    const int out = FocusMarks::kFrameWidth - 2;
     QRect frame(focus->mapTo(window, QPoint(0, 0)), focus->size());
     frame.adjust(-out, -out, out, out);
     QRect bounds = window->rect();
@@ -122,17 +123,13 @@ void FocusMarks::placeFrame()
 bool FocusMarks::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    // Only the input tells: Qt moves the focus "by Tab" also when a page
+    // holding it is hidden.
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
         if (!isModifierOnly(static_cast<QKeyEvent*>(event)))
             setKeyboardInUse(true);
         break;
-    case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-            setKeyboardInUse(true);
-        break;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
@@ -157,7 +154,7 @@ void paintMarkLine(QPainter& painter, const QPainterPath& path)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPath(path);
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPath(path);

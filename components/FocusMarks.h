@@ -28,9 +28,9 @@ public:
     // Whether `widget` has the focus and its marks show.
     bool showsOn(const QWidget* widget) const;
 
-    // The frame's bands from the outside in: white, two of black, white.
-    // Black on white reads on any colour the program paints.
-    static constexpr int kFrameWidth = 4;
+    // The frame's bands from the outside in, two pixels each: white, black,
+    // white. On any colour the program paints, one of them stands out.
+    static constexpr int kFrameWidth = 6;
 
 signals:
     // The marks of the focused widget, or which widget has them, changed.
@@ -50,8 +50,8 @@ private:
     QPointer<FocusFrame> m_frame;
 };
 
-// A line of the keyboard's marks: two pixels of black between two of white,
-// along `path` (which may be open or closed), crisp, with no blending.
+// A line of the keyboard's marks: two pixels of black between two of white
+// on either side, along `path` (which may be open or closed), crisp.
 void paintMarkLine(QPainter& painter, const QPainterPath& path);
 
 }  // namespace prismela

@@ -86,7 +86,9 @@ std::vector<std::optional<Point>> ChartKeys::cellPoints() const
 
 bool ChartKeys::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
+    // Come by the keyboard, the gauges show the framed cell; a click leaves
+    // them to the pointer.
+    if (event->type() == QEvent::FocusIn && FocusMarks::instance().keyboardInUse())
         runHandler([this] { hover(); });
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -128,8 +130,21 @@ void ChartKeys::moveTowards(Point direction)
         m_chart.image()->update();
         return;
     }
+    const std::optional<int> best = neighbour(points, m_cell, direction);
+    if (!best)
+        return;
+    m_cell = *best;
+    hover();
+    m_chart.image()->update();
+}
+
+std::optional<int> ChartKeys::neighbour(const std::vector<std::optional<Point>>& points, int cell, Point direction)
+{
+    const std::optional<Point> from = points[std::size_t(cell)];
+    if (!from)
+        return std::nullopt;
     // The nearest cell ahead, a step sideways counting twice a step ahead.
-    int best = -1;
+    std::optional<int> best;
     int bestScore = std::numeric_limits<int>::max();
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (!points[k])
@@ -146,11 +161,7 @@ void ChartKeys::moveTowards(Point direction)
             best = int(k);
         }
     }
-    if (best < 0)
-        return;
-    m_cell = best;
-    hover();
-    m_chart.image()->update();
+    return best;
 }
 
 void ChartKeys::hover()

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -25,6 +26,8 @@ public:
     // A pixel of each cell where its own colour shows: a click there is a
     // click on that cell. Cells that show nowhere get none.
     std::vector<std::optional<Point>> cellPoints() const;
+    // The cell that an arrow leads to from `cell`, given the cells' points.
+    static std::optional<int> neighbour(const std::vector<std::optional<Point>>& points, int cell, Point direction);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

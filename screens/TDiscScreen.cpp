@@ -32,7 +32,7 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     MPAddSous->setGeometry(24, 24, 217, 209);
     MPAddSous->SetColor(clBlack);
     MPAddSous->OnPaint = [this] { MPAddSousPaint(); };
-    MPAddSous->setAccessibleName(QStringLiteral("Trois disques de couleur qui se mélangent, à déplacer à la souris"));
+    MPAddSous->setAccessibleName(QStringLiteral("Trois disques de couleur qui se mélangent, à déplacer à la souris ou au clavier"));
     QObject::connect(MPAddSous, &TMyPanel::mouseDown, MPAddSous, [this](const TMouse& m) { MPAddSousMouseDown(m); });
     QObject::connect(MPAddSous, &TMyPanel::mouseMove, MPAddSous, [this](const TMouse& m) { MPAddSousMouseMove(m); });
     QObject::connect(MPAddSous, &TMyPanel::mouseUp, MPAddSous, [this](const TMouse& m) { MPAddSousMouseUp(m); });

@@ -54,6 +54,7 @@ TForm1::TForm1(Services services, QWidget* parent) : QWidget(parent), m_services
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientSize);
     setFont(formFace());
+    setAccessibleRole(this, QAccessible::Window);
 
     buildToolbar();
     buildNotebooks();
@@ -71,6 +72,7 @@ void TForm1::buildToolbar()
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(kToolbar);
     Panel2->setAccessibleName(QStringLiteral("Barre d'outils"));
+    setAccessibleRole(Panel2, QAccessible::ToolBar);
 
     const auto make = [this](const ToolButtonSpec& entry) { return makeToolButton(Panel2, entry); };
     SBAdditif = make({"SBAdditif", 28, "Synthèse additive", true, true, false, Qt::CTRL | Qt::Key_1});
