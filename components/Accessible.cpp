@@ -32,16 +32,25 @@ public:
     QAccessible::Role role;
 };
 
-// The number that a shown text writes: "39%" is 39, "2,00" or "2.00" is 2.
-std::optional<double> numberIn(QString text)
+// The number that a shown text writes, and its figures after the decimal
+// separator: "39%" is 39, "2,00" or "2.00" is 2 to two places.
+struct ShownNumber {
+    double value;
+    int decimals;
+};
+std::optional<ShownNumber> numberIn(QString text)
 {
     text.remove(QLatin1Char('%')).remove(QChar(0x00A0)).remove(QChar(0x202F));
     text = text.trimmed();
-    bool ok = false;
-    double number = QLocale::system().toDouble(text, &ok);
-    if (!ok)
-        number = QLocale::c().toDouble(text, &ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
+    for (const QLocale& locale : {QLocale::system(), QLocale::c()}) {
+        bool ok = false;
+        const double value = locale.toDouble(text, &ok);
+        if (ok) {
+            const qsizetype point = text.indexOf(locale.decimalPoint());
+            return ShownNumber{value, point < 0 ? 0 : int(text.size() - point - 1)};
+        }
+    }
+    return std::nullopt;
 }
 
 // A slider or a gauge: its value reads as the text that the pupil sees. A
@@ -108,12 +117,11 @@ private:
         if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
             return {double(gauge->Progress()), 0, double(gauge->MaxValue()), 1};
         const TSlider* bar = slider();
-        const int positions = std::max(bar->maximum() - bar->minimum(), 1);
-        if (bar->shownRange.isEmpty())
+        const std::optional<ShownNumber> shown = numberIn(shownText());
+        if (bar->shownRange.isEmpty() || !shown)
             return {double(bar->value()), double(bar->minimum()), double(bar->maximum()), 1};
-        const auto [shownMinimum, shownMaximum] = bar->shownRange;
-        return {numberIn(shownText()).value_or(bar->value()), shownMinimum, shownMaximum,
-                (shownMaximum - shownMinimum) / positions};
+        // The step is the text's last figure: a reader speaks as many places as the label shows.
+        return {shown->value, bar->shownRange.minimum, bar->shownRange.maximum, std::pow(10.0, -shown->decimals)};
     }
 };
 
@@ -303,20 +311,45 @@ QString potDescription(int pot, TColor paint)
     return QStringLiteral("Pot %1 : %2").arg(pot).arg(colourName(paint));
 }
 
-void tellDescription(QWidget* widget, const QString& text)
+void announce(QWidget* near, const QString& text)
 {
-    if (widget->accessibleDescription() == text)
+    if (!QAccessible::isActive() || !near->window())
         return;
-    widget->setAccessibleDescription(text);
+    // A notification of no size, which a screen reader speaks as it shows:
+    // Qt 6.4 hands a change of description to the desktop without its text,
+    // and a screen reader has nothing to say of it.
+    QWidget* window = near->window();
+    auto* notice = window->findChild<QWidget*>(QStringLiteral("Annonce"), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(QStringLiteral("Annonce"));
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0);
+        setAccessibleRole(notice, QAccessible::Notification);
+    }
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
 }
 
-void tellDescriptionChanged(QObject* object)
+void tellDescription(QWidget* widget, const QString& text, Telling telling)
+{
+    widget->setAccessibleDescription(text);
+    // Said again when unchanged: a step onto the same colour still answers the key.
+    if (telling == Telling::Spoken && widget->hasFocus())
+        announce(widget, text);
+}
+
+void tellDescriptionChanged(QWidget* widget)
 {
     // Told only while a tool listens: the event costs an allocation in Qt's cache.
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent changed(object, QAccessible::DescriptionChanged);
+    QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    if (widget->hasFocus())
+        announce(widget, QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description));
 }
 
 void enterNamedPane(QWidget* pane, const QString& name)

@@ -34,17 +34,22 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 void giveReadingOrder(QWidget* container, std::vector<AccessiblePart> order);
 
 // Names a page and moves the focus into it: a screen reader announces the
-// page by that name (or the new name, when the page has the focus already).
+// page by that name. The focus must come from elsewhere to be announced.
 void enterNamedPane(QWidget* pane, const QString& name);
 
 // What a screen reader says of a paint pot: "Pot 8 : rouge 255, vert 128, bleu 0".
 QString potDescription(int pot, TColor paint);
 
-// Sets the widget's description; a screen reader speaks the change while
-// the widget has the focus.
-void tellDescription(QWidget* widget, const QString& text);
-// Tells a screen reader that a description read from the state has changed.
-void tellDescriptionChanged(QObject* object);
+// Sets the widget's description and, spoken, has a screen reader say it
+// while the widget has the focus; quiet where the focus is just coming,
+// since a reader then reads the description itself.
+enum class Telling { Spoken, Quiet };
+void tellDescription(QWidget* widget, const QString& text, Telling telling = Telling::Spoken);
+// Tells a screen reader that a description read from the state has changed,
+// and speaks it while the widget has the focus.
+void tellDescriptionChanged(QWidget* widget);
+// Has a screen reader speak a short message now, whatever has the focus.
+void announce(QWidget* near, const QString& text);
 
 // The French name of a colour: the primaries, secondaries, black and white
 // by name, any other colour by its three channels.

@@ -45,6 +45,7 @@ ChartKeys::ChartKeys(TNuancierScreen& chart) : QObject(chart.image()), m_chart(c
     image->setFocusPolicy(Qt::StrongFocus);
     image->installEventFilter(this);
     image->setOverlay([this](QPainter& painter) { paintFrame(painter); });
+    setAccessibleRole(image, QAccessible::Graphic);
     connect(&FocusMarks::instance(), &FocusMarks::changed, image, [image] { image->update(); });
 }
 
@@ -89,7 +90,7 @@ bool ChartKeys::eventFilter(QObject*, QEvent* event)
     // Come by the keyboard, the gauges show the framed cell; a click leaves
     // them to the pointer.
     if (event->type() == QEvent::FocusIn && FocusMarks::instance().keyboardInUse())
-        runHandler([this] { hover(); });
+        runHandler([this] { hover(Telling::Quiet); });
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -164,13 +165,13 @@ std::optional<int> ChartKeys::neighbour(const std::vector<std::optional<Point>>&
     return best;
 }
 
-void ChartKeys::hover()
+void ChartKeys::hover(Telling telling)
 {
     const std::optional<Point> at = cellPoints()[std::size_t(m_cell)];
     if (!at)
         return;
     m_chart.ImageNuancierMouseMove(mouseAt(*at));
-    tellDescription(m_chart.image(), colourName(m_chart.tableEntry(m_cell + 1)));
+    tellDescription(m_chart.image(), colourName(m_chart.tableEntry(m_cell + 1)), telling);
 }
 
 void ChartKeys::paintFrame(QPainter& painter) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "Accessible.h"
 #include "CanvasTypes.h"
 
 #include <QObject>
@@ -35,7 +36,7 @@ protected:
 private:
     bool press(int key);
     void moveTowards(Point direction);
-    void hover();
+    void hover(Telling telling = Telling::Spoken);
     void paintFrame(QPainter& painter) const;
 
     TNuancierScreen& m_chart;

@@ -64,10 +64,15 @@ QString DiscKeys::discName(int channel) const
     return QStringLiteral("Disque ") + names[std::size_t(channel)].toLower();
 }
 
+QString DiscKeys::chosenText() const
+{
+    return discName(m_channel) + QStringLiteral(" choisi");
+}
+
 bool DiscKeys::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
-        choose(m_channel);
+        tellDescription(m_discs.panel(), chosenText(), Telling::Quiet);
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -95,7 +100,7 @@ void DiscKeys::choose(int channel)
 {
     m_channel = channel;
     TMyPanel* panel = m_discs.panel();
-    tellDescription(panel, discName(channel) + QStringLiteral(" choisi"));
+    tellDescription(panel, chosenText());
     panel->update();
 }
 

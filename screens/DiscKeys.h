@@ -27,6 +27,7 @@ private:
     void paintMark(QPainter& painter);
     // The discs as a screen reader names them, in the look of the current screen.
     QString discName(int channel) const;
+    QString chosenText() const;
 
     TDiscScreen& m_discs;
     int m_channel = 0;

@@ -35,7 +35,7 @@ PaintKeys::PaintKeys(TPeindreScreen& screen) : QObject(screen.image()), m_screen
 bool PaintKeys::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
-        runHandler([this] { describePlace(); });
+        runHandler([this] { describePlace(Telling::Quiet); });
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -92,21 +92,22 @@ void PaintKeys::pickPot(int pot)
     describePot(pot);
 }
 
-void PaintKeys::describePot(int pot)
+void PaintKeys::describePot(int pot, Telling telling)
 {
     const Point seed = TPeindreScreen::GraineDuPot(pot);
-    tellDescription(m_screen.image(), potDescription(pot, m_screen.image()->picture().pixel(seed.x, seed.y)));
+    tellDescription(m_screen.image(), potDescription(pot, m_screen.image()->picture().pixel(seed.x, seed.y)),
+                    telling);
 }
 
-void PaintKeys::describePlace()
+void PaintKeys::describePlace(Telling telling)
 {
     if (const std::optional<int> pot = TPeindreScreen::potAuPoint(m_cursor)) {
-        describePot(*pot);
+        describePot(*pot, telling);
         return;
     }
     const TColor under = m_screen.image()->picture().pixel(m_cursor.x, m_cursor.y);
     if (under != clInvalid)
-        tellDescription(m_screen.image(), colourName(under));
+        tellDescription(m_screen.image(), colourName(under), telling);
 }
 
 QRect PaintKeys::cursorBox() const

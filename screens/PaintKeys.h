@@ -1,4 +1,5 @@
 #pragma once
+#include "Accessible.h"
 #include "CanvasTypes.h"
 
 #include <QObject>
@@ -31,8 +32,8 @@ private:
     void clickAt(Point at);
     void pickPot(int pot);
     // The picture's description says what lies under the cross.
-    void describePlace();
-    void describePot(int pot);
+    void describePlace(Telling telling = Telling::Spoken);
+    void describePot(int pot, Telling telling = Telling::Spoken);
     void paintCursor(QPainter& painter) const;
     QRect cursorBox() const;
 

@@ -225,6 +225,10 @@ void TForm1::showPages(ScreenPages pages)
 
 void TForm1::showScreen(Screen& screen)
 {
+    // The focus leaves the old page before it hides, so that Qt does not
+    // hand it on to the next control on the way to the new page.
+    if (QWidget* focus = focusWidget(); focus && NB->isAncestorOf(focus))
+        focus->clearFocus();
     showPages(screen.pages());
     EcranCourant = screen.code();
     screen.enter();

@@ -251,7 +251,10 @@ void TestKeyboard::everyChartCellIsReachedAndSelected()
     QVERIFY2(int(reached.size()) == shown, qPrintable(QStringLiteral("%1 of %2").arg(reached.size()).arg(shown)));
 
     // Space selects the framed cell, as a click there does; the gauges follow the frame.
+    const int before = keys->cell();
     QTest::keyClick(chart, Qt::Key_Right);
+    QVERIFY(keys->cell() != before);
+    QCOMPARE(chart->accessibleDescription(), colourName(form->Nuancier->tableEntry(keys->cell() + 1)));
     QTest::keyClick(chart, Qt::Key_Space);
     const TColor framed = form->Nuancier->tableEntry(keys->cell() + 1);
     QCOMPARE(form->Nuancier->couleurChoisie(), framed);
