@@ -3,10 +3,8 @@
 #include "Accessible.h"
 #include "ArrowKeys.h"
 #include "FocusMarks.h"
-#include "Handler.h"
 #include "TNuancierScreen.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -39,14 +37,9 @@ TMouse mouseAt(Point at)
 
 }  // namespace
 
-ChartKeys::ChartKeys(TNuancierScreen& chart) : QObject(chart.image()), m_chart(chart)
+ChartKeys::ChartKeys(TNuancierScreen& chart) : DrawingKeys(chart.image()), m_chart(chart)
 {
-    TImage* image = chart.image();
-    image->setFocusPolicy(Qt::StrongFocus);
-    image->installEventFilter(this);
-    image->setOverlay([this](QPainter& painter) { paintFrame(painter); });
-    setAccessibleRole(image, QAccessible::Graphic);
-    connect(&FocusMarks::instance(), &FocusMarks::changed, image, [image] { image->update(); });
+    setAccessibleRole(chart.image(), QAccessible::Graphic);
 }
 
 std::vector<std::optional<Point>> ChartKeys::cellPoints() const
@@ -85,23 +78,15 @@ std::vector<std::optional<Point>> ChartKeys::cellPoints() const
     return points;
 }
 
-bool ChartKeys::eventFilter(QObject*, QEvent* event)
+void ChartKeys::focusEntered()
 {
     // Come by the keyboard, the gauges show the framed cell; a click leaves
     // them to the pointer.
-    if (event->type() == QEvent::FocusIn && FocusMarks::instance().keyboardInUse())
-        runHandler([this] { hover(Telling::Quiet); });
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    bool used = false;
-    runHandler([&] { used = press(key->key()); });
-    return used;
+    if (FocusMarks::instance().keyboardInUse())
+        hover(Telling::Quiet);
 }
 
-bool ChartKeys::press(int key)
+bool ChartKeys::press(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (const std::optional<Point> at = cellPoints()[std::size_t(m_cell)]) {
@@ -174,10 +159,8 @@ void ChartKeys::hover(Telling telling)
     tellDescription(m_chart.image(), colourName(m_chart.tableEntry(m_cell + 1)), telling);
 }
 
-void ChartKeys::paintFrame(QPainter& painter) const
+void ChartKeys::paintMarks(QPainter& painter)
 {
-    if (!FocusMarks::instance().showsOn(m_chart.image()))
-        return;
     const auto cells = TNuancierScreen::CellulesNuancier(m_chart.image()->width(), m_chart.image()->height());
     QPainterPath outline;
     outline.addPolygon(polygonOf(cells[std::size_t(m_cell)]));

@@ -1,13 +1,10 @@
 #pragma once
 #include "Accessible.h"
 #include "CanvasTypes.h"
-
-#include <QObject>
+#include "DrawingKeys.h"
 
 #include <optional>
 #include <vector>
-
-class QPainter;
 
 namespace prismela {
 
@@ -17,7 +14,7 @@ class TNuancierScreen;
 // move a frame to the next cell in their direction, the gauges following it
 // as they follow the pointer; Space or Enter selects the cell's colour into
 // the swatch, as a click there does.
-class ChartKeys : public QObject {
+class ChartKeys : public DrawingKeys {
     Q_OBJECT
 public:
     explicit ChartKeys(TNuancierScreen& chart);
@@ -31,13 +28,13 @@ public:
     static std::optional<int> neighbour(const std::vector<std::optional<Point>>& points, int cell, Point direction);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool press(int key, Qt::KeyboardModifiers modifiers) override;
+    void focusEntered() override;
+    void paintMarks(QPainter& painter) override;
 
 private:
-    bool press(int key);
     void moveTowards(Point direction);
     void hover(Telling telling = Telling::Spoken);
-    void paintFrame(QPainter& painter) const;
 
     TNuancierScreen& m_chart;
     int m_cell = 0;

@@ -3,12 +3,10 @@
 #include "Accessible.h"
 #include "ArrowKeys.h"
 #include "FocusMarks.h"
-#include "Handler.h"
 #include "Screen.h"
 #include "SliderBlock.h"
 #include "TDiscScreen.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -40,14 +38,9 @@ int channelOfKey(int key, bool inks)
 
 }  // namespace
 
-DiscKeys::DiscKeys(TDiscScreen& discs) : QObject(discs.panel()), m_discs(discs)
+DiscKeys::DiscKeys(TDiscScreen& discs) : DrawingKeys(discs.panel()), m_discs(discs)
 {
-    TMyPanel* panel = discs.panel();
-    panel->setFocusPolicy(Qt::StrongFocus);
-    panel->installEventFilter(this);
-    panel->setOverlay([this](QPainter& painter) { paintMark(painter); });
-    connect(&FocusMarks::instance(), &FocusMarks::changed, panel, [panel] { panel->update(); });
-    giveAccessibleParts(panel, [this] {
+    giveAccessibleParts(discs.panel(), [this] {
         std::vector<AccessiblePart> parts;
         const int r = m_discs.etat().Rayon;
         for (int ch = 0; ch < 3; ++ch) {
@@ -69,22 +62,15 @@ QString DiscKeys::chosenText() const
     return discName(m_channel) + QStringLiteral(" choisi");
 }
 
-bool DiscKeys::eventFilter(QObject*, QEvent* event)
+void DiscKeys::focusEntered()
 {
-    if (event->type() == QEvent::FocusIn)
-        tellDescription(m_discs.panel(), chosenText(), Telling::Quiet);
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    bool used = false;
-    runHandler([&] { used = press(key->key(), key->modifiers()); });
-    return used;
+    tellDescription(m_discs.panel(), chosenText(), Telling::Quiet);
 }
 
 bool DiscKeys::press(int key, Qt::KeyboardModifiers modifiers)
 {
     const int channel = channelOfKey(key, m_discs.ecranCourant() == ecSoustractif);
-    if (channel >= 0 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (channel >= 0) {
         choose(channel);
         return true;
     }
@@ -104,10 +90,8 @@ void DiscKeys::choose(int channel)
     panel->update();
 }
 
-void DiscKeys::paintMark(QPainter& painter)
+void DiscKeys::paintMarks(QPainter& painter)
 {
-    if (!FocusMarks::instance().showsOn(m_discs.panel()))
-        return;
     const Point c = m_discs.centreOfChannel(m_channel);
     const int r = m_discs.etat().Rayon;
     QPainterPath ring;

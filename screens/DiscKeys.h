@@ -1,7 +1,7 @@
 #pragma once
-#include <QObject>
+#include "DrawingKeys.h"
 
-class QPainter;
+#include <QString>
 
 namespace prismela {
 
@@ -11,7 +11,7 @@ class TDiscScreen;
 // choose the red, green or blue disc (on the inks' screen also C, M and J,
 // the disc drawn in that ink), the arrows move it by one pixel, by ten with
 // Shift. The chosen disc is ringed while the keyboard's marks show.
-class DiscKeys : public QObject {
+class DiscKeys : public DrawingKeys {
     Q_OBJECT
 public:
     explicit DiscKeys(TDiscScreen& discs);
@@ -19,12 +19,12 @@ public:
     int chosenChannel() const { return m_channel; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool press(int key, Qt::KeyboardModifiers modifiers) override;
+    void focusEntered() override;
+    void paintMarks(QPainter& painter) override;
 
 private:
-    bool press(int key, Qt::KeyboardModifiers modifiers);
     void choose(int channel);
-    void paintMark(QPainter& painter);
     // The discs as a screen reader names them, in the look of the current screen.
     QString discName(int channel) const;
     QString chosenText() const;

@@ -2,11 +2,8 @@
 
 #include "Accessible.h"
 #include "ArrowKeys.h"
-#include "FocusMarks.h"
-#include "Handler.h"
 #include "TPeindreScreen.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,28 +20,7 @@ constexpr int kArmLength = 5;
 
 }  // namespace
 
-PaintKeys::PaintKeys(TPeindreScreen& screen) : QObject(screen.image()), m_screen(screen)
-{
-    TImage* image = screen.image();
-    image->setFocusPolicy(Qt::StrongFocus);
-    image->installEventFilter(this);
-    image->setOverlay([this](QPainter& painter) { paintCursor(painter); });
-    connect(&FocusMarks::instance(), &FocusMarks::changed, image, [this] { m_screen.image()->update(cursorBox()); });
-}
-
-bool PaintKeys::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        runHandler([this] { describePlace(Telling::Quiet); });
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    bool used = false;
-    runHandler([&] { used = press(key->key(), key->modifiers()); });
-    return used;
-}
+PaintKeys::PaintKeys(TPeindreScreen& screen) : DrawingKeys(screen.image()), m_screen(screen) {}
 
 bool PaintKeys::press(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -116,10 +92,8 @@ QRect PaintKeys::cursorBox() const
     return QRect(m_cursor.x - reach, m_cursor.y - reach, 2 * reach + 1, 2 * reach + 1);
 }
 
-void PaintKeys::paintCursor(QPainter& painter) const
+void PaintKeys::paintMarks(QPainter& painter)
 {
-    if (!FocusMarks::instance().showsOn(m_screen.image()))
-        return;
     const int x = m_cursor.x;
     const int y = m_cursor.y;
     const QRect arms[4] = {

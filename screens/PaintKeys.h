@@ -1,11 +1,9 @@
 #pragma once
 #include "Accessible.h"
 #include "CanvasTypes.h"
+#include "DrawingKeys.h"
 
-#include <QObject>
 #include <QRect>
-
-class QPainter;
 
 namespace prismela {
 
@@ -17,7 +15,7 @@ class TPeindreScreen;
 // strip); Page Up and Page Down pick the previous and the next pot. The
 // cross is painted over the picture, never into it, and a screen reader
 // hears the colour under it, or the pot.
-class PaintKeys : public QObject {
+class PaintKeys : public DrawingKeys {
     Q_OBJECT
 public:
     explicit PaintKeys(TPeindreScreen& screen);
@@ -25,16 +23,16 @@ public:
     Point cursor() const { return m_cursor; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool press(int key, Qt::KeyboardModifiers modifiers) override;
+    void focusEntered() override { describePlace(Telling::Quiet); }
+    void paintMarks(QPainter& painter) override;
 
 private:
-    bool press(int key, Qt::KeyboardModifiers modifiers);
     void clickAt(Point at);
     void pickPot(int pot);
     // The picture's description says what lies under the cross.
     void describePlace(Telling telling = Telling::Spoken);
     void describePot(int pot, Telling telling = Telling::Spoken);
-    void paintCursor(QPainter& painter) const;
     QRect cursorBox() const;
 
     TPeindreScreen& m_screen;

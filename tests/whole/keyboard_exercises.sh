@@ -38,15 +38,8 @@ shot() {
   [ -n "$shots" ] && import -window root "$shots/$1.png" || true
 }
 
-# An X server on the first free display, which it reports itself.
-Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
+start_private_xvfb "$work" || fail "no X server"
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 sleep 1
@@ -56,7 +49,6 @@ mkdir -p "$HOME"
 (cd "$work" && exec env -u QT_QPA_PLATFORM "$program" >"$work/out.log" 2>&1) &
 program_pid=$!
 
-source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 window=$(main_window_id) || fail "no main window titled Prismela"
 # The banner's four seconds, then the window has the keyboard.
 for _ in $(seq 50); do
