@@ -42,14 +42,19 @@ ChartKeys::ChartKeys(TNuancierScreen& chart) : DrawingKeys(chart.image()), m_cha
     setAccessibleRole(chart.image(), QAccessible::Graphic);
 }
 
-std::vector<std::optional<Point>> ChartKeys::cellPoints() const
+const std::vector<std::optional<Point>>& ChartKeys::cellPoints() const
 {
     Picture& picture = m_chart.image()->picture();
     const auto cells = TNuancierScreen::CellulesNuancier(picture.width(), picture.height());
-    std::vector<std::optional<Point>> points;
-    points.reserve(cells.size());
+    std::vector<TColor> colours;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        colours.push_back(m_chart.tableEntry(int(k) + 1));
+    if (colours == m_pointsColours)
+        return m_points;
+    m_pointsColours = colours;
+    m_points.clear();
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        const TColor own = m_chart.tableEntry(int(k) + 1);
+        const TColor own = colours[k];
         const QPolygon polygon = polygonOf(cells[k]);
         const QRect box = polygon.boundingRect();
         // The middle of the pixels inside the cell that show its colour,
@@ -67,15 +72,15 @@ std::vector<std::optional<Point>> ChartKeys::cellPoints() const
             }
         }
         if (shown.empty()) {
-            points.push_back(std::nullopt);
+            m_points.push_back(std::nullopt);
             continue;
         }
         const Point middle{int(sumX / long(shown.size())), int(sumY / long(shown.size()))};
         const auto distance = [&middle](Point p) { return std::abs(p.x - middle.x) + std::abs(p.y - middle.y); };
-        points.push_back(*std::min_element(shown.begin(), shown.end(),
+        m_points.push_back(*std::min_element(shown.begin(), shown.end(),
                                            [&](Point a, Point b) { return distance(a) < distance(b); }));
     }
-    return points;
+    return m_points;
 }
 
 void ChartKeys::focusEntered()
@@ -105,7 +110,7 @@ bool ChartKeys::press(int key, Qt::KeyboardModifiers)
 
 void ChartKeys::moveTowards(Point direction)
 {
-    const std::vector<std::optional<Point>> points = cellPoints();
+    const std::vector<std::optional<Point>>& points = cellPoints();
     const std::optional<Point> from = points[std::size_t(m_cell)];
     if (!from) {
         // A gamma that hides the frame's cell: the frame starts again from the first one shown.

@@ -22,8 +22,9 @@ public:
     // The cell under the frame, as an index in the chart's table.
     int cell() const { return m_cell; }
     // A pixel of each cell where its own colour shows: a click there is a
-    // click on that cell. Cells that show nowhere get none.
-    std::vector<std::optional<Point>> cellPoints() const;
+    // click on that cell. Cells that show nowhere get none. Found again only
+    // when the chart's colours have changed (a new gamma).
+    const std::vector<std::optional<Point>>& cellPoints() const;
     // The cell that an arrow leads to from `cell`, given the cells' points.
     static std::optional<int> neighbour(const std::vector<std::optional<Point>>& points, int cell, Point direction);
 
@@ -38,6 +39,8 @@ private:
 
     TNuancierScreen& m_chart;
     int m_cell = 0;
+    mutable std::vector<TColor> m_pointsColours;
+    mutable std::vector<std::optional<Point>> m_points;
 };
 
 }  // namespace prismela

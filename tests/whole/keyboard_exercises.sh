@@ -65,9 +65,14 @@ pixel() {
   import -window root -crop "1x1+$((x + $1))+$((y + $2))" +repage -depth 8 txt:- |
     sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'a-f' 'A-F'
 }
+# Waits up to five seconds for the pixel: the keys may still be on their way.
 expect_pixel() {
   local x=$1 y=$2 want=$3 what=$4 got
-  got=$(pixel "$x" "$y")
+  for _ in $(seq 25); do
+    got=$(pixel "$x" "$y")
+    [ "$got" = "$want" ] && break
+    sleep 0.2
+  done
   [ "$got" = "$want" ] || fail "$what: pixel ($x, $y) is $got, expected $want"
   echo "ok: $what ($got at $x, $y)"
 }
@@ -129,7 +134,11 @@ keys Tab
 keys Right Right Right Down Down
 keys space
 shot keyboard-chart
-chosen=$(pixel $((480 + 77)) $((68 + 351)))
+for _ in $(seq 25); do
+  chosen=$(pixel $((480 + 77)) $((68 + 351)))
+  [ "$chosen" != FFFFFF ] && break
+  sleep 0.2
+done
 [ "$chosen" != FFFFFF ] || fail "no chart cell was selected"
 echo "ok: chart cell $chosen selected"
 
