@@ -4,29 +4,38 @@
 #include "TGauge.h"
 #include "TShape.h"
 #include "TSlider.h"
+#include "ValueDisplayChoice.h"
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
-
+#include <QLocale>
 #include <QHelpEvent>
+#include <QStackedWidget>
 #include <QToolTip>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace prismela {
 
 namespace {
 
+constexpr const char* kRoleProperty = "prismelaAccessibleRole";
+
 // Also the hint of each part: the pointer resting on one shows its name.
 class TPartsVoice : public QObject {
     Q_OBJECT
 public:
-    TPartsVoice(QWidget* widget, std::function<std::vector<AccessiblePart>()> list)
-        : QObject(widget), parts(std::move(list))
+    TPartsVoice(QWidget* widget, std::function<std::vector<AccessiblePart>()> list, QAccessible::Role ownRole)
+        : QObject(widget), parts(std::move(list)), role(ownRole)
     {
         widget->installEventFilter(this);
     }
     std::function<std::vector<AccessiblePart>()> parts;
+    QAccessible::Role role;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -46,7 +55,31 @@ protected:
     }
 };
 
-// A slider or a gauge: its value reads as the text that the pupil sees.
+// The number that a shown text writes, and its figures after the decimal
+// separator: "39%" is 39, "2,00" or "2.00" is 2 to two places.
+struct ShownNumber {
+    double value;
+    int decimals;
+};
+std::optional<ShownNumber> numberIn(QString text)
+{
+    text.remove(QLatin1Char('%')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+    text = text.trimmed();
+    for (const QLocale& locale : {QLocale::system(), QLocale::c()}) {
+        bool ok = false;
+        const double value = locale.toDouble(text, &ok);
+        if (ok) {
+            const qsizetype point = text.indexOf(locale.decimalPoint());
+            return ShownNumber{value, point < 0 ? 0 : int(text.size() - point - 1)};
+        }
+    }
+    return std::nullopt;
+}
+
+// A slider or a gauge: its value reads as the text that the pupil sees. A
+// slider also gives that text as its description, and its value as the
+// number written there, in the range of the shown scale: Qt's bridge to
+// the desktop's assistive tools carries values as numbers only.
 class TValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     TValueAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -60,36 +93,62 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // The shown text first, then what the slider says of itself
+        // ("Positions de 1 à 254").
+        if (t == QAccessible::Description && slider() && slider()->valueText) {
+            const QString own = widget()->accessibleDescription();
+            return own.isEmpty() ? shownText() : shownText() + QStringLiteral(", ") + own.toLower();
+        }
         if (t != QAccessible::Value)
             return QAccessibleWidget::text(t);
-        if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
-            return gauge->text();
-        const auto* slider = static_cast<const TSlider*>(widget());
-        return slider->valueText ? slider->valueText() : QString::number(slider->value());
+        return shownText();
     }
 
     QVariant currentValue() const override { return range().value; }
     void setCurrentValue(const QVariant& value) override
     {
-        if (auto* slider = qobject_cast<QAbstractSlider*>(widget()))
-            slider->setValue(value.toInt());
+        TSlider* bar = slider();
+        if (!bar)
+            return;
+        if (bar->shownRange.isEmpty()) {
+            bar->setValue(value.toInt());
+            return;
+        }
+        const auto [shownMinimum, shownMaximum] = bar->shownRange;
+        const double along = (value.toDouble() - shownMinimum) / (shownMaximum - shownMinimum);
+        bar->setValue(bar->minimum() + int(std::lround(along * (bar->maximum() - bar->minimum()))));
     }
     QVariant maximumValue() const override { return range().maximum; }
     QVariant minimumValue() const override { return range().minimum; }
-    QVariant minimumStepSize() const override { return 1; }
+    QVariant minimumStepSize() const override { return range().step; }
 
 private:
+    TSlider* slider() const { return qobject_cast<TSlider*>(widget()); }
+
+    QString shownText() const
+    {
+        if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
+            return gauge->text();
+        const TSlider* bar = slider();
+        return bar->valueText ? bar->valueText() : QString::number(bar->value());
+    }
+
     struct Range {
-        int value;
-        int minimum;
-        int maximum;
+        double value;
+        double minimum;
+        double maximum;
+        double step;
     };
     Range range() const
     {
         if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
-            return {gauge->Progress(), 0, gauge->MaxValue()};
-        const auto* slider = static_cast<const QAbstractSlider*>(widget());
-        return {slider->value(), slider->minimum(), slider->maximum()};
+            return {double(gauge->Progress()), 0, double(gauge->MaxValue()), 1};
+        const TSlider* bar = slider();
+        const std::optional<ShownNumber> shown = numberIn(shownText());
+        if (bar->shownRange.isEmpty() || !shown)
+            return {double(bar->value()), double(bar->minimum()), double(bar->maximum()), 1};
+        // The step is the text's last figure: a reader speaks as many places as the label shows.
+        return {shown->value, bar->shownRange.minimum, bar->shownRange.maximum, std::pow(10.0, -shown->decimals)};
     }
 };
 
@@ -113,6 +172,12 @@ public:
 
 class TPartsAccessible;
 
+// Where a part lies in its owner: a widget of its own where it has one.
+QRect rectOf(const AccessiblePart& part)
+{
+    return part.widget ? part.widget->geometry() : part.rect;
+}
+
 // One named part of a picture; it has no widget of its own.
 class TPartAccessible : public QAccessibleInterface {
 public:
@@ -129,7 +194,7 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::Role role() const override { return part().role; }
     QAccessible::State state() const override { return {}; }
 
 private:
@@ -142,7 +207,7 @@ private:
 class TPartsAccessible : public QAccessibleWidget {
 public:
     TPartsAccessible(QWidget* widget, const TPartsVoice* voice)
-        : QAccessibleWidget(widget, QAccessible::Graphic), m_voice(voice)
+        : QAccessibleWidget(widget, voice->role), m_voice(voice)
     {
     }
     ~TPartsAccessible() override
@@ -156,6 +221,8 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (QWidget* own = parts()[std::size_t(index)].widget)
+            return QAccessible::queryAccessibleInterface(own);
         while (int(m_childIds.size()) <= index) {
             auto* part = new TPartAccessible(const_cast<TPartsAccessible*>(this), int(m_childIds.size()));
             m_childIds.push_back(QAccessible::registerAccessibleInterface(part));
@@ -164,9 +231,12 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (std::size_t i = 0; i < m_childIds.size(); ++i)
-            if (QAccessible::accessibleInterface(m_childIds[i]) == child)
+        const std::vector<AccessiblePart> list = parts();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].widget ? child->object() == list[i].widget
+                               : i < m_childIds.size() && QAccessible::accessibleInterface(m_childIds[i]) == child)
                 return int(i);
+        }
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
@@ -174,7 +244,7 @@ public:
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         const std::vector<AccessiblePart> list = parts();
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].rect.contains(local))
+            if (rectOf(list[i]).contains(local))
                 return child(int(i));
         return nullptr;
     }
@@ -210,7 +280,7 @@ QString TPartAccessible::text(QAccessible::Text t) const
 
 QRect TPartAccessible::rect() const
 {
-    const QRect local = part().rect;
+    const QRect local = rectOf(part());
     return QRect(m_owner->owner()->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -223,6 +293,11 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
         return new TValueAccessible(widget, QAccessible::Slider);
     if (qobject_cast<TGauge*>(widget))
         return new TValueAccessible(widget, QAccessible::ProgressBar);
+    if (const QVariant role = widget->property(kRoleProperty); role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    // The pages of a notebook are panes, which a screen reader names as the focus enters them.
+    if (qobject_cast<QStackedWidget*>(widget->parentWidget()) && !widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Pane);
     if (const auto* voice = widget->findChild<TPartsVoice*>(QString(), Qt::FindDirectChildrenOnly))
         return new TPartsAccessible(widget, voice);
     if (auto* shape = qobject_cast<TShape*>(widget))
@@ -232,9 +307,83 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
 
 }  // namespace
 
-void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts)
+// A widget's interface may be made before the widget gets its voice or its
+// role (setting its name makes one): it is dropped, and the next question
+// makes it anew through the program's factory.
+void forgetInterfaceOf(QWidget* widget)
 {
-    new TPartsVoice(widget, std::move(parts));
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts, QAccessible::Role role)
+{
+    new TPartsVoice(widget, std::move(parts), role);
+    forgetInterfaceOf(widget);
+}
+
+void setAccessibleRole(QWidget* widget, QAccessible::Role role)
+{
+    widget->setProperty(kRoleProperty, int(role));
+    forgetInterfaceOf(widget);
+}
+
+void giveReadingOrder(QWidget* container, std::vector<AccessiblePart> order)
+{
+    giveAccessibleParts(container, [order = std::move(order)] { return order; }, QAccessible::Client);
+}
+
+QString potDescription(int pot, TColor paint)
+{
+    const QString values = QString::fromStdString(pixelValuesText(shownValues(), paint, false));
+    return QStringLiteral("Pot %1 : %2, %3").arg(pot).arg(colourName(paint), values);
+}
+
+void announce(QWidget* near, const QString& text)
+{
+    if (!QAccessible::isActive() || !near->window())
+        return;
+    // A notification of no size, which a screen reader speaks as it shows:
+    // Qt 6.4 hands a change of description to the desktop without its text,
+    // and a screen reader has nothing to say of it.
+    QWidget* window = near->window();
+    auto* notice = window->findChild<QWidget*>(QStringLiteral("Annonce"), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(QStringLiteral("Annonce"));
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0);
+        setAccessibleRole(notice, QAccessible::Notification);
+    }
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+}
+
+void tellDescription(QWidget* widget, const QString& text, Telling telling)
+{
+    widget->setAccessibleDescription(text);
+    // Said again when unchanged: a step onto the same colour still answers the key.
+    if (telling == Telling::Spoken && widget->hasFocus())
+        announce(widget, text);
+}
+
+void tellDescriptionChanged(QWidget* widget)
+{
+    // Told only while a tool listens: the event costs an allocation in Qt's cache.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (widget->hasFocus())
+        announce(widget, QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description));
+}
+
+void enterNamedPane(QWidget* pane, const QString& name)
+{
+    pane->setAccessibleName(name);
+    pane->setFocus(Qt::OtherFocusReason);
 }
 
 QString colourName(TColor colour)

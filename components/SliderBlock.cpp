@@ -1,5 +1,6 @@
 #include "SliderBlock.h"
 
+#include "Accessible.h"
 #include "Faces.h"
 #include "Handler.h"
 #include "TShape.h"
@@ -160,7 +161,9 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         m_labels[std::size_t(ch)] = label;
         if (set.maximum < 255)
             slider->setAccessibleDescription(QStringLiteral("Positions de %1 à %2").arg(set.minimum).arg(set.maximum));
+        // A screen reader speaks the slider as its label shows it.
         slider->valueText = [label] { return label->text(); };
+        slider->shownRange = {0, 100};
     }
     setNames(lightNames());
     m_displayWatch = QObject::connect(&ValueDisplayChoice::instance(), &ValueDisplayChoice::changed, m_sliders[0],
@@ -209,6 +212,12 @@ void TSliderBlock::showPercent(int channel, int percent)
 {
     m_percents[std::size_t(channel)] = percent;
     m_labels[std::size_t(channel)]->setText(sliderLabelText(position(channel), percent));
+    // A percentage is spoken on the scale 0-100; a position, 0-255 or in
+    // hexadecimal, as the slider's own value.
+    static_cast<TSlider*>(m_sliders[std::size_t(channel)])->shownRange =
+        shownValues() == ValueDisplay::Percent ? TSlider::ShownRange{0, 100} : TSlider::ShownRange{};
+    // The slider's description is its label's text, read afresh.
+    tellDescriptionChanged(m_sliders[std::size_t(channel)]);
 }
 
 void TSliderBlock::rewriteLabels()

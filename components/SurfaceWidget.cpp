@@ -51,6 +51,13 @@ void SurfaceWidget::paintEvent(QPaintEvent* e)
 {
     runHandler([this] { beforePaint(); });
     QPainter painter(this);
+    paintPicture(painter, e->region());
+    if (m_overlay)
+        m_overlay(painter);
+}
+
+void SurfaceWidget::paintPicture(QPainter& painter, const QRegion& region)
+{
     // Each picture pixel becomes a block of device pixels, never blurred.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (m_picture.isEmpty()) {
@@ -66,13 +73,13 @@ void SurfaceWidget::paintEvent(QPaintEvent* e)
     // Each part shown is the same part of the picture; beyond a picture
     // smaller than the widget the background shows.
     const std::optional<BlockScale> halfZoom = halfZoomBlocks(this);
-    for (const QRect& part : e->region().intersected(image.rect())) {
+    for (const QRect& part : region.intersected(image.rect())) {
         if (halfZoom)
             drawEnlarged(painter, part, *halfZoom);
         else
             painter.drawImage(part, image, part);
     }
-    for (const QRect& part : e->region().subtracted(image.rect()))
+    for (const QRect& part : region.subtracted(image.rect()))
         painter.fillRect(part, palette().window());
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace prismela {
 
 // A widget that shows a picture it owns, drawn on through its canvas. A
@@ -23,6 +25,10 @@ public:
     void flush();
     // Shows the box of the picture that someone else's drawing changed.
     void flush(const PixelBox& changed);
+
+    // Painted over the picture on the screen alone, in the widget's pixels:
+    // the keyboard's marks, which no print, copy or saved picture holds.
+    void setOverlay(std::function<void(QPainter&)> paint) { m_overlay = std::move(paint); }
 
 signals:
     void mouseDown(const TMouse& m);
@@ -48,9 +54,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    void paintPicture(QPainter& painter, const QRegion& region);
     // The part of the picture enlarged in blocks of whole device pixels.
     void drawEnlarged(QPainter& painter, const QRect& part, const BlockScale& blocks);
 
+    std::function<void(QPainter&)> m_overlay;
     Picture m_picture;
     Canvas m_canvas;
     bool m_stretch = false;

@@ -13,6 +13,14 @@ public:
     using QScrollBar::QScrollBar;
 
     std::function<QString()> valueText;
+    // The range of the numbers that the shown text writes ("0%" to "100%":
+    // 0 to 100), which a screen reader speaks as the value. Empty: the positions.
+    struct ShownRange {
+        double minimum = 0;
+        double maximum = 0;
+        bool isEmpty() const { return minimum == maximum; }
+    };
+    ShownRange shownRange;
 
 protected:
     // Qt's scroll bars answer the arrows the other way round when they lie

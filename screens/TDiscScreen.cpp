@@ -2,6 +2,7 @@
 
 #include "ColourRules.h"
 #include "PixelTag.h"
+#include "DiscKeys.h"
 #include "SidePage.h"
 #include "TouchFingers.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr int kRouge = 1;
 constexpr int kBleu = 2;
 constexpr int kVert = 3;
+// The disc of each slider channel: red, green, blue.
+constexpr int kDiscOfChannel[3] = {kRouge, kVert, kBleu};
 // The four-headed arrow shown over a disc.
 constexpr int kCursorDeplacer = 6;
 
@@ -33,7 +36,7 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     MPAddSous->setGeometry(24, 24, 217, 209);
     MPAddSous->SetColor(clBlack);
     MPAddSous->OnPaint = [this] { MPAddSousPaint(); };
-    MPAddSous->setAccessibleName(QStringLiteral("Trois disques de couleur qui se mélangent, à déplacer à la souris"));
+    MPAddSous->setAccessibleName(QStringLiteral("Trois disques de couleur qui se mélangent, à déplacer à la souris ou au clavier"));
     QObject::connect(MPAddSous, &TMyPanel::mouseDown, MPAddSous, [this](const TMouse& m) { MPAddSousMouseDown(m); });
     QObject::connect(MPAddSous, &TMyPanel::mouseMove, MPAddSous, [this](const TMouse& m) { MPAddSousMouseMove(m); });
     QObject::connect(MPAddSous, &TMyPanel::mouseUp, MPAddSous, [this](const TMouse& m) { MPAddSousMouseUp(m); });
@@ -45,6 +48,7 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
                      [this](int finger, const TMouse& m) { MPAddSousFingerMove(finger, m); });
     QObject::connect(fingers, &TouchFingers::fingerUp, MPAddSous,
                      [this](int finger, const TMouse& m) { MPAddSousFingerUp(finger, m); });
+    new DiscKeys(*this);
 
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* fill = new QVBoxLayout(sidePage);
@@ -137,7 +141,6 @@ TDiscScreen::Disc TDiscScreen::disc(int numDisque)
 
 TDiscScreen::Disc TDiscScreen::discOfChannel(int channel)
 {
-    static constexpr int kDiscOfChannel[3] = {kRouge, kVert, kBleu};
     return disc(kDiscOfChannel[channel]);
 }
 
@@ -228,18 +231,39 @@ void TDiscScreen::MPAddSousMouseMove(const TMouse& m)
     showCursor(overAnyDisc(m) ? kCursorDeplacer : 0);
     if (!m_etat.DisqueSaisi)
         return;
-    // Erase from the grabbed disc's own centre and colour: a repaint or a
-    // slider change since the last step may have left other values in
+    moveDiscTo(m_etat.NumDisque, {m.x - m_etat.Decalage.x, m.y - m_etat.Decalage.y});
+}
+
+void TDiscScreen::moveDiscTo(int numDisque, Point centre)
+{
+    // Erase from the disc's own centre and colour: a repaint or a slider
+    // change since the last step may have left other values in
     // CentreCourant and the brush.
-    const Disc d = disc(m_etat.NumDisque);
+    const Disc d = disc(numDisque);
     useXorPen();
     MPAddSous->canvas().brush.setColor(inChannel(d.channel, d.drawnPosition));
     m_etat.CentreCourant = d.centre;
     drawDiscAtCentreCourant();
-    m_etat.CentreCourant = {m.x - m_etat.Decalage.x, m.y - m_etat.Decalage.y};
+    m_etat.CentreCourant = centre;
     drawDiscAtCentreCourant();
     d.centre = m_etat.CentreCourant;
     MPAddSous->flush();
+}
+
+void TDiscScreen::moveDiscBy(int channel, Point step)
+{
+    const Point from = discOfChannel(channel).centre;
+    moveDiscTo(kDiscOfChannel[channel], {from.x + step.x, from.y + step.y});
+}
+
+Point TDiscScreen::centreOfChannel(int channel)
+{
+    return discOfChannel(channel).centre;
+}
+
+int TDiscScreen::ecranCourant() const
+{
+    return m_context.ecranCourant ? m_context.ecranCourant() : 0;
 }
 
 void TDiscScreen::MPAddSousMouseUp(const TMouse&)
@@ -294,7 +318,7 @@ void TDiscScreen::MPAddSousFingerUp(int finger, const TMouse& m)
 
 bool TDiscScreen::showsDiscs() const
 {
-    const int ecran = m_context.ecranCourant ? m_context.ecranCourant() : 0;
+    const int ecran = ecranCourant();
     return ecran == ecAdditif || ecran == ecSoustractif;
 }
 

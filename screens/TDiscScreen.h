@@ -42,6 +42,12 @@ public:
     // Ctrl+R: the discs at their starting places, the sliders at their start.
     void startAgain();
 
+    // The keyboard's drag: the disc of a slider's channel (0 red, 1 green,
+    // 2 blue) moved by `step`, drawn exactly as the mouse drags it there.
+    void moveDiscBy(int channel, Point step);
+    Point centreOfChannel(int channel);
+    int ecranCourant() const;
+
     TMyPanel* panel() const { return MPAddSous; }
     const TSliderBlock& sliders() const { return Sliders; }
 
@@ -73,6 +79,7 @@ private:
     Disc disc(int numDisque);
     Disc discOfChannel(int channel);
 
+    void moveDiscTo(int numDisque, Point centre);
     void useXorPen();
     // Draws the disc at CentreCourant with the brush as it is: a second
     // drawing at the same place in the same colour removes it.

@@ -1,5 +1,7 @@
 #include "TNuancierScreen.h"
 
+#include "Accessible.h"
+#include "ChartKeys.h"
 #include "ColourRules.h"
 #include "Handler.h"
 #include "Rounding.h"
@@ -10,15 +12,12 @@
 #include <QLocale>
 #include <QSignalBlocker>
 
-#include <span>
 
 namespace prismela {
 
 namespace {
 
 using Cellule = std::array<Point, 4>;
-
-constexpr int CellulesParSecteur = NbNiveaux * NbNiveaux;
 
 // The gamma slider's start, and its label's caption until it first moves.
 constexpr int kGammaStart = 200;
@@ -67,20 +66,16 @@ struct GeometrieNuancier {
     Pas HautDroite;
 };
 
-// One sector: rows along the outer direction, cells along the inner one,
-// each cell filled and outlined in its own colour so that no grid shows.
-void dessineSecteur(Canvas& canvas, Cellule cellule, Point centre, const Pas& interieur, const Pas& exterieur,
-                    std::span<const TColor> couleurs)
+// One sector's cells in the order of its colours: rows along the outer
+// direction, cells along the inner one.
+void cellulesDuSecteur(std::vector<Cellule>& cellules, Cellule cellule, Point centre, const Pas& interieur,
+                       const Pas& exterieur)
 {
     deplace(cellule, centre);
-    auto couleur = couleurs.begin();
     for (int i = 0; i < NbNiveaux; ++i) {
         const Cellule debutDeRangee = cellule;
         for (int j = 0; j < NbNiveaux; ++j) {
-            canvas.pen.color = *couleur;
-            canvas.brush.setColor(*couleur);
-            ++couleur;
-            canvas.Polygon(cellule);
+            cellules.push_back(cellule);
             deplace(cellule, interieur.apres(j));
         }
         cellule = debutDeRangee;
@@ -120,6 +115,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
                      [this](const TMouse& m) { ImageNuancierMouseMove(m); });
     QObject::connect(ImageNuancier, &TImage::mouseDown, ImageNuancier,
                      [this](const TMouse& m) { ImageNuancierMouseDown(m); });
+    new ChartKeys(*this);
 
     GroupBox1 = makeGroupBox(sidePage, QStringLiteral("GroupBox1"), QStringLiteral("Additif"), QRect(8, 8, 137, 98));
     GRed = makeGauge(GroupBox1, QStringLiteral("GRed"), QStringLiteral("Rouge"), QRect(16, 19, 105, 16), clRed);
@@ -139,6 +135,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
 
     auto* gamma = new TSlider(Qt::Horizontal, sidePage);
     gamma->valueText = [this] { return gammaText(); };
+    gamma->shownRange = {gammaOfPosition(1), gammaOfPosition(300)};
     SbGamma = gamma;
     SbGamma->setObjectName(QStringLiteral("SbGamma"));
     SbGamma->setGeometry(12, 239, 129, 13);
@@ -184,6 +181,18 @@ void TNuancierScreen::reset()
     InitNuancier();
 }
 
+std::vector<std::array<Point, 4>> TNuancierScreen::CellulesNuancier(int largeur, int hauteur)
+{
+    const GeometrieNuancier geo(hauteur);
+    const Point centre{largeur / 2, hauteur / 2};
+    std::vector<Cellule> cellules;
+    cellules.reserve(std::tuple_size_v<ChartTable>);
+    cellulesDuSecteur(cellules, geo.LosangeBleu, centre, geo.BasDroite, geo.Gauche);
+    cellulesDuSecteur(cellules, geo.LosangeRouge, centre, geo.BasDroite, geo.HautDroite);
+    cellulesDuSecteur(cellules, geo.LosangeVert, centre, geo.Gauche, geo.HautDroite);
+    return cellules;
+}
+
 Capture TNuancierScreen::capture()
 {
     return {imageOf(ImageNuancier->picture())};
@@ -206,13 +215,13 @@ void TNuancierScreen::InitNuancier()
     canvas.brush.setColor(clBlack);
     canvas.Rectangle(0, 0, w, h);
 
-    const Point centre{w / 2, h / 2};
-    const std::span<const TColor> table(TableNuancier);
-    dessineSecteur(canvas, geo.LosangeBleu, centre, geo.BasDroite, geo.Gauche, table.subspan(0, CellulesParSecteur));
-    dessineSecteur(canvas, geo.LosangeRouge, centre, geo.BasDroite, geo.HautDroite,
-                   table.subspan(CellulesParSecteur, CellulesParSecteur));
-    dessineSecteur(canvas, geo.LosangeVert, centre, geo.Gauche, geo.HautDroite,
-                   table.subspan(2 * CellulesParSecteur, CellulesParSecteur));
+    // Each cell filled and outlined in its own colour, so that no grid shows.
+    const std::vector<Cellule> cellules = CellulesNuancier(w, h);
+    for (std::size_t k = 0; k < cellules.size(); ++k) {
+        canvas.pen.color = TableNuancier[k];
+        canvas.brush.setColor(TableNuancier[k]);
+        canvas.Polygon(cellules[k]);
+    }
     ImageNuancier->flush();
 }
 
@@ -248,6 +257,7 @@ void TNuancierScreen::SbGammaChange()
     InitNuancier();
     LblGamma->setText(kGammaCaption + QStringLiteral(" : ") + gammaText());
     LblGamma->adjustSize();
+    tellDescriptionChanged(SbGamma);
 }
 
 }  // namespace prismela

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include <array>
+#include <vector>
 
 namespace prismela {
 
@@ -39,6 +40,11 @@ public:
     double gamma() const { return gammaOfPosition(SbGamma->value()); }
     // The gamma as its label writes it, with the system's decimal separator.
     QString gammaText() const;
+
+    // The cells' corners in the order of the table's entries, for a chart
+    // of that size: the cells of index 0 are half covered by their neighbours.
+    static std::vector<std::array<Point, 4>> CellulesNuancier(int largeur, int hauteur);
+    TImage* image() const { return ImageNuancier; }
 
     // Entry k of the chart's table, numbered from 1 as the chart counts them.
     TColor tableEntry(int k) const { return TableNuancier[std::size_t(k - 1)]; }

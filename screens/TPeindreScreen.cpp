@@ -5,6 +5,7 @@
 #include "Handler.h"
 #include "QtSurface.h"
 #include "Messages.h"
+#include "PaintKeys.h"
 #include "PictureFile.h"
 #include "PixelTag.h"
 #include "Resources.h"
@@ -64,6 +65,7 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     ajouteRaccourcis(drawingPage);
     new PixelTag(
         ImageAPeindre, [this] { return imageOf(ImageAPeindre->picture()); }, [this] { return SystemeIndex() == 1; });
+    new PaintKeys(*this);
 
     Memo2 = new TMemo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -148,10 +150,7 @@ std::vector<AccessiblePart> TPeindreScreen::potsNommes()
     const Picture& picture = ImageAPeindre->picture();
     for (int pot = 1; pot <= Colouring::kPots; ++pot) {
         const Point graine = GraineDuPot(pot);
-        const TColor paint = picture.pixel(graine.x, graine.y);
-        const QString values = QString::fromStdString(pixelValuesText(shownValues(), paint, false));
-        pots.push_back({QStringLiteral("Pot %1 : %2, %3").arg(pot).arg(colourName(paint), values),
-                        QRect(35 * pot - 4, 287, 29, 78)});
+        pots.push_back({potDescription(pot, picture.pixel(graine.x, graine.y)), QRect(35 * pot - 4, 287, 29, 78)});
     }
     return pots;
 }

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Faces.h"
 #include "FileDialog.h"
+#include "FocusMarks.h"
 #include "ProgramLook.h"
 #include "QtFrenchAndFaces.h"
 #include "Resources.h"
@@ -76,6 +77,8 @@ void prepareApplication(QApplication& app)
     QApplication::setWindowIcon(Resources::icon(QStringLiteral("ICON")));
     applyProgramLook(app);
     installAccessibleVoices();
+    // The keyboard's focus shows on every window from the first key on.
+    FocusMarks::instance();
 }
 
 StartUp::StartUp(Services services)

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "Accessible.h"
 #include "Centring.h"
 #include "ColourRules.h"
 #include "ColourRules.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(Services services, QWidget* parent) : QWidget(parent), m_services
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientSize);
     setFont(formFace());
+    setAccessibleRole(this, QAccessible::Window);
 
     buildToolbar();
     buildNotebooks();
@@ -73,6 +75,7 @@ void TForm1::buildToolbar()
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(kToolbar);
     Panel2->setAccessibleName(QStringLiteral("Barre d'outils"));
+    setAccessibleRole(Panel2, QAccessible::ToolBar);
 
     const auto make = [this](const ToolButtonSpec& entry) { return makeToolButton(Panel2, entry); };
     SBAdditif = make({"SBAdditif", 28, "Synthèse additive", true, true, false, Qt::CTRL | Qt::Key_1});
@@ -223,6 +226,7 @@ void TForm1::FormShow()
     if (!std::exchange(m_imageAPeindreConstruite, true))
         Peindre->startFrom(QString());
     m_additif->showShapeColours();
+    announceScreen();
     m_services.cursors.install(6, Resources::cursor(QStringLiteral("deplacer")));
     m_services.cursors.install(7, Resources::cursor(QStringLiteral("pinceau")));
 }
@@ -235,9 +239,21 @@ void TForm1::showPages(ScreenPages pages)
 
 void TForm1::showScreen(Screen& screen)
 {
+    // The focus leaves the old page before it hides, so that Qt does not
+    // hand it on to the next control on the way to the new page.
+    if (QWidget* focus = focusWidget(); focus && NB->isAncestorOf(focus))
+        focus->clearFocus();
     showPages(screen.pages());
     EcranCourant = screen.code();
     screen.enter();
+    announceScreen();
+}
+
+void TForm1::announceScreen()
+{
+    // The focus enters the drawing page, named after the screen's button:
+    // a screen reader says which screen came, whatever key or click made it.
+    enterNamedPane(NB->currentWidget(), screenEntry(EcranCourant).button->accessibleName());
 }
 
 void TForm1::SBAdditifClick()

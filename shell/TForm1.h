@@ -102,6 +102,7 @@ private:
     void showPages(ScreenPages pages);
     // What every switch handler does: the pages, the code, the screen's own entry.
     void showScreen(Screen& screen);
+    void announceScreen();
     struct ScreenEntry {
         Screen* screen;
         QToolButton* button;

@@ -1,5 +1,6 @@
 #include "TFrmSplash.h"
 
+#include "Accessible.h"
 #include "Faces.h"
 #include "Resources.h"
 #include "TLabel3D.h"
@@ -27,6 +28,15 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QPoint 
     label->adjustSize();
     label->move(at);
     return label;
+}
+
+// A block of lines read as one text, where its frame lies.
+AccessiblePart textBlock(const QFrame* frame, std::initializer_list<const QLabel*> lines)
+{
+    QStringList texts;
+    for (const QLabel* line : lines)
+        texts << line->text();
+    return {texts.join(QStringLiteral(", ")), frame->geometry(), QAccessible::StaticText};
 }
 
 QFrame* addLoweredFrame(QWidget* parent, const char* name, const QRect& geometry)
@@ -82,13 +92,13 @@ void TFrmSplash::buildControls()
     icon->setAccessibleName(QStringLiteral("Icône de Prismela"));
 
     // The frames first, so that the lines of text lie over them.
-    addLoweredFrame(Panel1, "Bevel2", QRect(8, 56, 290, 54));
-    addLoweredFrame(Panel1, "Bevel3", QRect(154, 61, 139, 44));
-    addLabel(Panel1, "Label2", QStringLiteral("Éditions Chromatis"), {13, 58});
-    addLabel(Panel1, "Label1", QStringLiteral("12, rue des Tilleuls"), {13, 74});
-    addLabel(Panel1, "Label3", QStringLiteral("77720 Fontaine-sur-Orge"), {10, 91});
-    addLabel(Panel1, "Label4", QStringLiteral("Tél. : 01 99 00 12 40"), {165, 66});
-    addLabel(Panel1, "Label5", QStringLiteral("Fax : 01 99 00 12 41"), {165, 85});
+    const QFrame* address = addLoweredFrame(Panel1, "Bevel2", QRect(8, 56, 290, 54));
+    const QFrame* contact = addLoweredFrame(Panel1, "Bevel3", QRect(154, 61, 139, 44));
+    const QLabel* publisher = addLabel(Panel1, "Label2", QStringLiteral("Éditions Chromatis"), {13, 58});
+    const QLabel* street = addLabel(Panel1, "Label1", QStringLiteral("12, rue des Tilleuls"), {13, 74});
+    const QLabel* town = addLabel(Panel1, "Label3", QStringLiteral("77720 Fontaine-sur-Orge"), {10, 91});
+    const QLabel* phone = addLabel(Panel1, "Label4", QStringLiteral("Tél. : 01 99 00 12 40"), {165, 66});
+    const QLabel* fax = addLabel(Panel1, "Label5", QStringLiteral("Fax : 01 99 00 12 41"), {165, 85});
 
     BBClose = new QPushButton(Panel1);
     BBClose->setObjectName(QStringLiteral("BBClose"));
@@ -99,6 +109,16 @@ void TFrmSplash::buildControls()
     BBClose->setDefault(true);
     connect(BBClose, &QPushButton::clicked, this, &TFrmSplash::BBCloseClick);
     BBClose->setFocus();
+
+    // A screen reader reads a dialog titled with the program's name, its
+    // texts in reading order, each framed block as one, then the button.
+    setAccessibleName(QStringLiteral("Prismela"));
+    giveReadingOrder(Panel1, {{.widget = Label3D1},
+                              {.widget = LabelVersion},
+                              textBlock(address, {publisher, street, town}),
+                              textBlock(contact, {phone, fax}),
+                              {.widget = icon},
+                              {.widget = BBClose}});
 }
 
 void TFrmSplash::FormCreate()

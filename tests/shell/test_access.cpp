@@ -323,7 +323,14 @@ void TestAccess::slidersReadTheirLabels()
     QCOMPARE(voice->text(QAccessible::Name), spoken);
     QCOMPARE(voice->role(), QAccessible::Slider);
     QCOMPARE(voice->text(QAccessible::Value), value);
-    QCOMPARE(voice->valueInterface()->currentValue().toInt(), position);
+    // The desktop's bridge carries numbers only: the label's text goes as
+    // the description, its number as the value, in the label's scale. A
+    // slider that stops short of 255 says so after it.
+    const QString range = bar->maximum() < 255 ? QStringLiteral(", positions de 1 à 254") : QString();
+    QCOMPARE(voice->text(QAccessible::Description), value + range);
+    QCOMPARE(voice->valueInterface()->currentValue().toDouble(), value.chopped(1).toDouble());
+    QCOMPARE(voice->valueInterface()->minimumValue().toDouble(), 0.0);
+    QCOMPARE(voice->valueInterface()->maximumValue().toDouble(), 100.0);
 }
 
 void TestAccess::paintSlidersFollowTheSystem()
@@ -378,6 +385,8 @@ void TestAccess::gammaSliderIsATabStopMovedByKeys()
     QTest::keyClick(gamma, Qt::Key(key));
     QCOMPARE(gamma->value(), position);
     QCOMPARE(voice->text(QAccessible::Value), value);
+    QCOMPARE(voice->text(QAccessible::Description), value);
+    QCOMPARE(voice->valueInterface()->currentValue().toDouble(), value.toDouble());
     QCOMPARE(m_form->findChild<QLabel*>("LblGamma")->text(), QStringLiteral("Correction Gamma : ") + value);
 }
 
@@ -465,8 +474,10 @@ void TestAccess::paintSlidersTellTheirRange()
 {
     const TSliderBlock& paint = m_form->Peindre->sliders();
     for (int ch = 0; ch < 3; ++ch)
-        QCOMPARE(voiceOf(paint.slider(ch))->text(QAccessible::Description), QStringLiteral("Positions de 1 à 254"));
-    QCOMPARE(voiceOf(m_form->Disques->sliders().slider(0))->text(QAccessible::Description), QString());
+        QCOMPARE(voiceOf(paint.slider(ch))->text(QAccessible::Description),
+                 paint.label(ch)->text() + QStringLiteral(", positions de 1 à 254"));
+    const TSliderBlock& discs = m_form->Disques->sliders();
+    QCOMPARE(voiceOf(discs.slider(0))->text(QAccessible::Description), discs.label(0)->text());
 }
 
 void TestAccess::aboutBoxButtonIsNamed()

@@ -12,3 +12,17 @@ main_window_id() {
   done
   return 1
 }
+
+# Starts an X server on the first free display, which it reports itself,
+# with its notes in folder $1; sets DISPLAY and xvfb_pid. Fails after ten
+# seconds.
+start_private_xvfb() {
+  Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$1/display" 2>"$1/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$1/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$1/display" ] || { echo "Xvfb did not start: $(cat "$1/xvfb.log")" >&2; return 1; }
+  export DISPLAY=":$(head -n1 "$1/display")"
+}

@@ -199,7 +199,11 @@ keys() {
     fail "frame not centred down: y=$y extents=$extents"
 
   # Each screen by its key, from whatever has the focus; each looks its own.
+  # Screen 1 is entered by its key first: from the first key on, the page
+  # that a key enters shows the keyboard's focus frame.
   local n first seen=""
+  xdotool key ctrl+1
+  sleep 0.7
   first=$(drawing_area)
   for n in 2 3 4 5 6 7; do
     xdotool key "ctrl+$n"

@@ -1,0 +1,36 @@
+#pragma once
+#include "DrawingKeys.h"
+
+#include <QString>
+
+namespace prismela {
+
+class TDiscScreen;
+
+// The discs by the keyboard, while their panel has the focus: R, V and B
+// choose the red, green or blue disc (on the inks' screen also C, M and J,
+// the disc drawn in that ink), the arrows move it by one pixel, by ten with
+// Shift. The chosen disc is ringed while the keyboard's marks show.
+class DiscKeys : public DrawingKeys {
+    Q_OBJECT
+public:
+    explicit DiscKeys(TDiscScreen& discs);
+
+    int chosenChannel() const { return m_channel; }
+
+protected:
+    bool press(int key, Qt::KeyboardModifiers modifiers) override;
+    void focusEntered() override;
+    void paintMarks(QPainter& painter) override;
+
+private:
+    void choose(int channel);
+    // The discs as a screen reader names them, in the look of the current screen.
+    QString discName(int channel) const;
+    QString chosenText() const;
+
+    TDiscScreen& m_discs;
+    int m_channel = 0;
+};
+
+}  // namespace prismela

@@ -1,0 +1,37 @@
+#include "DrawingKeys.h"
+
+#include "FocusMarks.h"
+#include "Handler.h"
+#include "SurfaceWidget.h"
+
+#include <QKeyEvent>
+
+namespace prismela {
+
+DrawingKeys::DrawingKeys(SurfaceWidget* drawing) : QObject(drawing), m_drawing(drawing)
+{
+    // A tab stop, and a click gives it the focus too.
+    drawing->setFocusPolicy(Qt::StrongFocus);
+    drawing->installEventFilter(this);
+    drawing->setOverlay([this](QPainter& painter) {
+        if (FocusMarks::instance().showsOn(m_drawing))
+            paintMarks(painter);
+    });
+    connect(&FocusMarks::instance(), &FocusMarks::changed, drawing, [drawing] { drawing->update(); });
+}
+
+bool DrawingKeys::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        runHandler([this] { focusEntered(); });
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    bool used = false;
+    runHandler([&] { used = press(key->key(), key->modifiers()); });
+    return used;
+}
+
+}  // namespace prismela
