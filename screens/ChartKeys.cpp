@@ -10,6 +10,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -55,6 +56,23 @@ const std::vector<std::optional<Point>>& ChartKeys::cellPoints() const
     m_points.clear();
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const TColor own = colours[k];
+        // Most cells show their colour at their middle, or halfway from it
+        // to a corner (the half-covered ones); only the others are searched.
+        const std::array<Point, 4>& corners = cells[k];
+        const Point middle{(corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4,
+                           (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4};
+        std::optional<Point> found;
+        if (picture.pixel(middle.x, middle.y) == own)
+            found = middle;
+        for (std::size_t c = 0; c < corners.size() && !found; ++c) {
+            const Point halfway{(middle.x + corners[c].x) / 2, (middle.y + corners[c].y) / 2};
+            if (picture.pixel(halfway.x, halfway.y) == own)
+                found = halfway;
+        }
+        if (found) {
+            m_points.push_back(found);
+            continue;
+        }
         const QPolygon polygon = polygonOf(cells[k]);
         const QRect box = polygon.boundingRect();
         // The middle of the pixels inside the cell that show its colour,
@@ -75,8 +93,8 @@ const std::vector<std::optional<Point>>& ChartKeys::cellPoints() const
             m_points.push_back(std::nullopt);
             continue;
         }
-        const Point middle{int(sumX / long(shown.size())), int(sumY / long(shown.size()))};
-        const auto distance = [&middle](Point p) { return std::abs(p.x - middle.x) + std::abs(p.y - middle.y); };
+        const Point centre{int(sumX / long(shown.size())), int(sumY / long(shown.size()))};
+        const auto distance = [&centre](Point p) { return std::abs(p.x - centre.x) + std::abs(p.y - centre.y); };
         m_points.push_back(*std::min_element(shown.begin(), shown.end(),
                                            [&](Point a, Point b) { return distance(a) < distance(b); }));
     }

@@ -14,10 +14,15 @@ DrawingKeys::DrawingKeys(SurfaceWidget* drawing) : QObject(drawing), m_drawing(d
     drawing->setFocusPolicy(Qt::StrongFocus);
     drawing->installEventFilter(this);
     drawing->setOverlay([this](QPainter& painter) {
-        if (FocusMarks::instance().showsOn(m_drawing))
+        m_marksShown = FocusMarks::instance().showsOn(m_drawing);
+        if (m_marksShown)
             paintMarks(painter);
     });
-    connect(&FocusMarks::instance(), &FocusMarks::changed, drawing, [drawing] { drawing->update(); });
+    // Painted again only when its marks come or go.
+    connect(&FocusMarks::instance(), &FocusMarks::changed, drawing, [this] {
+        if (FocusMarks::instance().showsOn(m_drawing) != m_marksShown)
+            m_drawing->update();
+    });
 }
 
 bool DrawingKeys::eventFilter(QObject*, QEvent* event)

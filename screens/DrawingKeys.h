@@ -29,6 +29,7 @@ protected:
 
 private:
     SurfaceWidget* m_drawing;
+    bool m_marksShown = false;
 };
 
 }  // namespace prismela

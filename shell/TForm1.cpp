@@ -239,9 +239,9 @@ void TForm1::showPages(ScreenPages pages)
 
 void TForm1::showScreen(Screen& screen)
 {
-    // The focus leaves the old page before it hides, so that Qt does not
-    // hand it on to the next control on the way to the new page.
-    if (QWidget* focus = focusWidget(); focus && NB->isAncestorOf(focus))
+    // The focus leaves the old pages before they hide, so that Qt does not
+    // hand it on to another control on the way to the new page.
+    if (QWidget* focus = focusWidget(); focus && (NB->isAncestorOf(focus) || NBSB->isAncestorOf(focus)))
         focus->clearFocus();
     showPages(screen.pages());
     EcranCourant = screen.code();
