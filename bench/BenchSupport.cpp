@@ -1,7 +1,7 @@
-#include "BenchSupport.h"
+#include "bench/BenchSupport.h"
 
-#include "Picture.h"
-#include "StartUp.h"
+#include "core/Picture.h"
+#include "shell/StartUp.h"
 
 #include <QApplication>
 

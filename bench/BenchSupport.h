@@ -2,7 +2,7 @@
 // What every benchmark of the program shares: the Qt application they run
 // in, the services its windows are built with, the size of a drawing panel,
 // and the count of heap allocations.
-#include "Services.h"
+#include "platform/Services.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The paint screen on its own pages, built from the clown and entered, as
 // the benchmarks of the paint screen start from it.
-#include "BenchSupport.h"
-#include "TPeindreScreen.h"
+#include "bench/BenchSupport.h"
+#include "screens/PaintScreen.h"
 
 namespace prismela::bench {
 
@@ -14,7 +14,7 @@ struct PaintBench : WithApplication {
     }
     QWidget drawingPage;
     QWidget sidePage;
-    TPeindreScreen screen{&drawingPage, &sidePage,
+    PaintScreen screen{&drawingPage, &sidePage,
                           ScreenContext{[] { return int(ecPeindre); }, [] { return clWhite; }, programServices()}};
 };
 

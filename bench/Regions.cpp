@@ -1,4 +1,4 @@
-#include "Regions.h"
+#include "bench/Regions.h"
 
 #include <vector>
 

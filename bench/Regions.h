@@ -1,7 +1,7 @@
 #pragma once
 // The paint screen's picture as the benchmarks fill it.
-#include "Canvas.h"
-#include "Picture.h"
+#include "core/Canvas.h"
+#include "core/Picture.h"
 
 namespace prismela::bench {
 

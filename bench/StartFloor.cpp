@@ -4,8 +4,8 @@
 // argument ("QLabel=12,QScrollBar=3", as the program's bench start prints
 // them) and two small forms, all built hidden; printing linked; then a banner
 // of the about box's size and kinds, shown and painted, and the main window.
-#include "FirstPaint.h"
-#include "QtFrenchAndFaces.h"
+#include "bench/FirstPaint.h"
+#include "shell/QtFrenchAndFaces.h"
 
 #include <QApplication>
 #include <QCheckBox>

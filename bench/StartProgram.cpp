@@ -2,11 +2,11 @@
 // seconds gone: its clock reads the whole wait as passed once the banner has
 // been painted, and the wait passes events without resting between them.
 // With "--kinds", prints the Qt classes the main window is made of instead.
-#include "Application.h"
-#include "FirstPaint.h"
-#include "StartUp.h"
-#include "TForm1.h"
-#include "TFrmSplash.h"
+#include "bench/FirstPaint.h"
+#include "platform/Application.h"
+#include "shell/StartUp.h"
+#include "shell/TForm1.h"
+#include "shell/TFrmSplash.h"
 
 #include <QPointer>
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     PlatformServices platform;
     BannerPaintedTicks bannerTicks;
     const Services services{platform.messages, platform.errors, platform.files, bannerTicks, platform.cursors};
-    TApplication app(argc, argv, services.errors);
+    Application app(argc, argv, services.errors);
     prepareApplication(app);
     if (kinds) {
         const TForm1 form(services);

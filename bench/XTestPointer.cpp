@@ -1,4 +1,4 @@
-#include "XTestPointer.h"
+#include "bench/XTestPointer.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>

@@ -1,9 +1,9 @@
 // The drawing core alone, without the screens: the disc drag step, the
 // phosphor screen, the fills, and the fills against OpenCV's on the same
 // pictures and seeds.
-#include "BenchSupport.h"
-#include "Bmp.h"
-#include "Canvas.h"
+#include "bench/BenchSupport.h"
+#include "core/Bmp.h"
+#include "core/Canvas.h"
 
 #include <fstream>
 #include <iterator>

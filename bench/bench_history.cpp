@@ -3,12 +3,12 @@
 // pages of noise (the worst a pupil's pages come to); a fill taken back and
 // again; and the resident memory across 100 about-box round trips, which
 // must not grow.
-#include "BenchSupport.h"
-#include "Colouring.h"
-#include "PaintBench.h"
-#include "Regions.h"
-#include "Resources.h"
-#include "TForm1.h"
+#include "bench/BenchSupport.h"
+#include "bench/PaintBench.h"
+#include "bench/Regions.h"
+#include "core/Colouring.h"
+#include "platform/Resources.h"
+#include "shell/TForm1.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -76,10 +76,10 @@ void BM_HistoryHundredFills(benchmark::State& state)
             changed += region.pixels;
         }
         state.counters["regions"] = double(regions.size());
-        state.counters["steps"] = double(b.screen.EtapesAnnulables());
+        state.counters["steps"] = double(b.screen.undoableSteps());
         state.counters["pixels_changed"] = double(changed);
-        state.counters["history_kib"] = double(b.screen.MemoireHistorique()) / 1024;
-        state.counters["bytes_per_changed_pixel"] = double(b.screen.MemoireHistorique()) / double(changed);
+        state.counters["history_kib"] = double(b.screen.historyBytes()) / 1024;
+        state.counters["bytes_per_changed_pixel"] = double(b.screen.historyBytes()) / double(changed);
     }
 }
 BENCHMARK(BM_HistoryHundredFills)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -124,9 +124,9 @@ void BM_PeindreUndoRedo(benchmark::State& state)
     bool undo = true;
     for (auto _ : state) {
         if (undo)
-            b.screen.Annuler();
+            b.screen.undo();
         else
-            b.screen.Refaire();
+            b.screen.redo();
         undo = !undo;
         benchmark::ClobberMemory();
     }
@@ -174,7 +174,7 @@ void BM_AboutBoxRoundTripMemory(benchmark::State& state)
         state.counters["rss_after_2_kib"] = double(afterSecond);
         state.counters["rss_after_100_kib"] = double(afterHundredth);
         state.counters["growth_kib"] = double(afterHundredth - afterSecond);
-        state.counters["held_drawings"] = double(form.Peindre->image()->heldDrawings());
+        state.counters["held_drawings"] = double(form.Painting->image()->heldDrawings());
     }
 }
 BENCHMARK(BM_AboutBoxRoundTripMemory)->DenseRange(1, 7)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,9 @@
 // The two beach screens as their handlers run them: a full paint (picture
 // read from the resources, then every fill), the fills alone, and one
 // slider change, which refills only the groups that follow the slider.
-#include "BenchSupport.h"
-#include "TPlageAddScreen.h"
-#include "TPlageSousScreen.h"
+#include "bench/BenchSupport.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/SubtractiveBeachScreen.h"
 
 using namespace prismela;
 using namespace prismela::bench;
@@ -22,8 +22,8 @@ struct BeachBench : WithApplication {
     QString text;
     BeachClass screen{&drawing, &side, ScreenContext{{}, {}, programServices()}, text};
 };
-using PlageAddBench = BeachBench<TPlageAddScreen>;
-using PlageSousBench = BeachBench<TPlageSousScreen>;
+using PlageAddBench = BeachBench<AdditiveBeachScreen>;
+using PlageSousBench = BeachBench<SubtractiveBeachScreen>;
 
 // Two positions in turn, so that every move is a real change.
 void moveRedSlider(benchmark::State& state, const BeachScreen& screen)

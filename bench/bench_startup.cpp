@@ -1,9 +1,9 @@
 // Start-up without the banner inside a warm process: the main window built,
 // shown and painted once, against the same window of Qt's widgets alone.
-#include "BenchSupport.h"
-#include "FirstPaint.h"
-#include "TDiscScreen.h"
-#include "TForm1.h"
+#include "bench/BenchSupport.h"
+#include "bench/FirstPaint.h"
+#include "screens/DiscScreen.h"
+#include "shell/TForm1.h"
 
 #include <QCoreApplication>
 
@@ -52,7 +52,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
     ensureApplication();
     timeToFirstPaint(
         state, [] { return std::make_unique<TForm1>(programServices()); },
-        [](TForm1& form) -> QWidget& { return *form.Disques->panel(); });
+        [](TForm1& form) -> QWidget& { return *form.Discs->panel(); });
     state.counters["widgets"] = mainWindowWidgets();
 }
 BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
@@ -63,7 +63,7 @@ void BM_StartUpQtReplica(benchmark::State& state)
 {
     ensureApplication();
     TForm1 model(programServices());
-    if (!showUntilPainted(model, *model.Disques->panel())) {
+    if (!showUntilPainted(model, *model.Discs->panel())) {
         state.SkipWithError("the main window was never painted");
         return;
     }

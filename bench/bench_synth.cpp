@@ -1,9 +1,9 @@
 // The disc and phosphor screens as their handlers run them: a drag step, a
 // slider change, a full paint. The counter "allocs" counts heap allocations
 // per iteration, which a drag step or a slider change must avoid.
-#include "BenchSupport.h"
-#include "TDiscScreen.h"
-#include "TLuminoScreen.h"
+#include "bench/BenchSupport.h"
+#include "screens/DiscScreen.h"
+#include "screens/PhosphorScreen.h"
 
 using namespace prismela;
 using namespace prismela::bench;
@@ -14,12 +14,12 @@ struct DiscBench : WithApplication {
     DiscBench()
     {
         screen.panel()->resize(kPanelWidth, kPanelHeight);
-        screen.MiseEnPlaceDisques();
+        screen.placeDiscs();
         screen.panel()->Repaint();
     }
     QWidget drawingPage;
     QWidget sidePage;
-    TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return int(ecAdditif); }, {}, programServices()}};
+    DiscScreen screen{&drawingPage, &sidePage, ScreenContext{[] { return int(ecAdditif); }, {}, programServices()}};
 };
 
 struct LuminoBench : WithApplication {
@@ -31,7 +31,7 @@ struct LuminoBench : WithApplication {
     QWidget drawingPage;
     QWidget sidePage;
     QString text;
-    TLuminoScreen screen{&drawingPage, &sidePage, text};
+    PhosphorScreen screen{&drawingPage, &sidePage, text};
 };
 
 // A slider dragged from one end to the other and back, one step at a time:

@@ -4,20 +4,20 @@
 // image at each pointer move. Run on the xcb platform (bench/report
 // starts an Xvfb); "--zoom N", read as the program reads it, zooms the
 // program and the floor alike.
-#include "BenchSupport.h"
-#include "XTestPointer.h"
-#include "CommandLine.h"
-#include "DisplayScale.h"
-#include "Regions.h"
-#include "StartUp.h"
-#include "TDiscScreen.h"
-#include "TForm1.h"
-#include "TSlider.h"
-#include "TLuminoScreen.h"
-#include "TNuancierScreen.h"
-#include "TPeindreScreen.h"
-#include "TPlageAddScreen.h"
-#include "TPlageSousScreen.h"
+#include "bench/BenchSupport.h"
+#include "bench/Regions.h"
+#include "bench/XTestPointer.h"
+#include "components/Slider.h"
+#include "platform/DisplayScale.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/ChartScreen.h"
+#include "screens/DiscScreen.h"
+#include "screens/PaintScreen.h"
+#include "screens/PhosphorScreen.h"
+#include "screens/SubtractiveBeachScreen.h"
+#include "shell/CommandLine.h"
+#include "shell/StartUp.h"
+#include "shell/TForm1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -166,7 +166,7 @@ BENCHMARK(BM_VisibleWindowFloor)->UseManualTime();
 void BM_VisibleDiscDragStep(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBAdditif);
-    QWidget* panel = form.Disques->panel();
+    QWidget* panel = form.Discs->panel();
     // Out and back a pixel a step, the pointer always on the red disc.
     bench::pointerTo(panel, {110, 110});
     bench::pointerPress();
@@ -207,16 +207,16 @@ void BM_VisibleSliderChange(benchmark::State& state, QToolButton* TForm1::*scree
     bench::pointerRelease();
 }
 BENCHMARK_CAPTURE(BM_VisibleSliderChange, Disc, &TForm1::SBAdditif,
-                  [](TForm1& f) { return f.Disques->sliders().slider(kChannelRed); })
+                  [](TForm1& f) { return f.Discs->sliders().slider(kChannelRed); })
     ->UseManualTime();
 BENCHMARK_CAPTURE(BM_VisibleSliderChange, Phosphor, &TForm1::SBLumino,
-                  [](TForm1& f) { return f.Lumino->sliders().slider(kChannelGreen); })
+                  [](TForm1& f) { return f.Phosphors->sliders().slider(kChannelGreen); })
     ->UseManualTime();
-BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageAdd, &TForm1::SBPlageAdd,
-                  [](TForm1& f) { return f.PlageAdd->sliders().slider(kChannelRed); })
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, AdditiveBeach, &TForm1::SBPlageAdd,
+                  [](TForm1& f) { return f.AdditiveBeach->sliders().slider(kChannelRed); })
     ->UseManualTime();
-BENCHMARK_CAPTURE(BM_VisibleSliderChange, PlageSous, &TForm1::SBPlageSous,
-                  [](TForm1& f) { return f.PlageSous->sliders().slider(kChannelRed); })
+BENCHMARK_CAPTURE(BM_VisibleSliderChange, SubtractiveBeach, &TForm1::SBPlageSous,
+                  [](TForm1& f) { return f.SubtractiveBeach->sliders().slider(kChannelRed); })
     ->UseManualTime();
 
 // The pointer over the chart, a pixel further each step: the six gauges follow.
@@ -237,7 +237,7 @@ BENCHMARK(BM_VisibleChartHover)->UseManualTime();
 void BM_VisiblePaintFill(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBPeindre);
-    TPeindreScreen& screen = *form.Peindre;
+    PaintScreen& screen = *form.Painting;
     const Point seed = bench::largestRegionSeed(screen.image()->picture());
     bench::pointerTo(screen.image(), {seed.x, seed.y});
     StepTimes times(state);
@@ -254,7 +254,7 @@ BENCHMARK(BM_VisiblePaintFill)->UseManualTime();
 void BM_VisiblePotPick(benchmark::State& state)
 {
     TForm1& form = shownOn(&TForm1::SBPeindre);
-    QWidget* picture = form.Peindre->image();
+    QWidget* picture = form.Painting->image();
     StepTimes times(state);
     int step = 0;
     for (auto _ : state) {
@@ -316,8 +316,8 @@ TForm1& hiddenMainWindow()
         const TForm1& shown = mainWindow();
         // Never shown, it is never laid out: its surfaces take the shown one's sizes.
         const std::pair<QWidget*, QWidget*> surfaces[] = {
-            {f->Disques->panel(), shown.Disques->panel()},   {f->PlageAdd->panel(), shown.PlageAdd->panel()},
-            {f->Lumino->panel(), shown.Lumino->panel()},       {f->PlageSous->panel(), shown.PlageSous->panel()},
+            {f->Discs->panel(), shown.Discs->panel()},   {f->AdditiveBeach->panel(), shown.AdditiveBeach->panel()},
+            {f->Phosphors->panel(), shown.Phosphors->panel()},       {f->SubtractiveBeach->panel(), shown.SubtractiveBeach->panel()},
             {f->findChild<QWidget*>("ImageNuancier"), shown.findChild<QWidget*>("ImageNuancier")},
         };
         for (const auto& [mine, theirs] : surfaces)
@@ -332,13 +332,13 @@ void BM_HiddenScreenDrawing(benchmark::State& state)
     TForm1* hidden = &hiddenMainWindow();
     using Drawing = void (*)(TForm1&);
     const Drawing drawings[kScreens] = {
-        [](TForm1& f) { f.Disques->panel()->Repaint(); }, [](TForm1& f) { f.PlageAdd->panel()->Repaint(); },
-        [](TForm1& f) { f.Lumino->panel()->Repaint(); },   [](TForm1& f) { f.Disques->panel()->Repaint(); },
-        [](TForm1& f) { f.PlageSous->panel()->Repaint(); }, [](TForm1&) {},
-        [](TForm1& f) { f.Nuancier->InitNuancier(); },
+        [](TForm1& f) { f.Discs->panel()->Repaint(); }, [](TForm1& f) { f.AdditiveBeach->panel()->Repaint(); },
+        [](TForm1& f) { f.Phosphors->panel()->Repaint(); },   [](TForm1& f) { f.Discs->panel()->Repaint(); },
+        [](TForm1& f) { f.SubtractiveBeach->panel()->Repaint(); }, [](TForm1&) {},
+        [](TForm1& f) { f.Chart->InitNuancier(); },
     };
     const int index = int(state.range(0));
-    hidden->Disques->panel()->SetColor(index == 3 ? clWhite : clBlack);
+    hidden->Discs->panel()->SetColor(index == 3 ? clWhite : clBlack);
     for (auto _ : state) {
         drawings[index](*hidden);
         benchmark::ClobberMemory();

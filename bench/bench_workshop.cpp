@@ -3,10 +3,10 @@
 // a slider, one build of the paint picture; OpenCV's fill of the same
 // region. "allocs" counts heap allocations per iteration, which a hover or a
 // slider change must avoid.
-#include "BenchSupport.h"
-#include "PaintBench.h"
-#include "Regions.h"
-#include "TNuancierScreen.h"
+#include "bench/BenchSupport.h"
+#include "bench/PaintBench.h"
+#include "bench/Regions.h"
+#include "screens/ChartScreen.h"
 
 #ifdef PRISMELA_WITH_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -21,7 +21,7 @@ struct ChartBench : WithApplication {
     ChartBench() { screen.InitNuancier(); }
     QWidget drawingPage;
     QWidget sidePage;
-    TNuancierScreen screen{&drawingPage, &sidePage};
+    ChartScreen screen{&drawingPage, &sidePage};
 };
 
 void BM_NuancierInit(benchmark::State& state)

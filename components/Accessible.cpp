@@ -1,10 +1,10 @@
-#include "Accessible.h"
+#include "components/Accessible.h"
 
-#include "ColourNames.h"
-#include "TGauge.h"
-#include "TShape.h"
-#include "TSlider.h"
-#include "ValueDisplayChoice.h"
+#include "components/Slider.h"
+#include "components/TGauge.h"
+#include "components/TShape.h"
+#include "components/ValueDisplayChoice.h"
+#include "core/ColourNames.h"
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
@@ -26,10 +26,10 @@ namespace {
 constexpr const char* kRoleProperty = "prismelaAccessibleRole";
 
 // Also the hint of each part: the pointer resting on one shows its name.
-class TPartsVoice : public QObject {
+class PartsVoice : public QObject {
     Q_OBJECT
 public:
-    TPartsVoice(QWidget* widget, std::function<std::vector<AccessiblePart>()> list, QAccessible::Role ownRole)
+    PartsVoice(QWidget* widget, std::function<std::vector<AccessiblePart>()> list, QAccessible::Role ownRole)
         : QObject(widget), parts(std::move(list)), role(ownRole)
     {
         widget->installEventFilter(this);
@@ -80,9 +80,9 @@ std::optional<ShownNumber> numberIn(QString text)
 // slider also gives that text as its description, and its value as the
 // number written there, in the range of the shown scale: Qt's bridge to
 // the desktop's assistive tools carries values as numbers only.
-class TValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    TValueAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    ValueAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -107,7 +107,7 @@ public:
     QVariant currentValue() const override { return range().value; }
     void setCurrentValue(const QVariant& value) override
     {
-        TSlider* bar = slider();
+        Slider* bar = slider();
         if (!bar)
             return;
         if (bar->shownRange.isEmpty()) {
@@ -123,13 +123,13 @@ public:
     QVariant minimumStepSize() const override { return range().step; }
 
 private:
-    TSlider* slider() const { return qobject_cast<TSlider*>(widget()); }
+    Slider* slider() const { return qobject_cast<Slider*>(widget()); }
 
     QString shownText() const
     {
         if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
             return gauge->text();
-        const TSlider* bar = slider();
+        const Slider* bar = slider();
         return bar->valueText ? bar->valueText() : QString::number(bar->value());
     }
 
@@ -143,7 +143,7 @@ private:
     {
         if (const auto* gauge = qobject_cast<const TGauge*>(widget()))
             return {double(gauge->Progress()), 0, double(gauge->MaxValue()), 1};
-        const TSlider* bar = slider();
+        const Slider* bar = slider();
         const std::optional<ShownNumber> shown = numberIn(shownText());
         if (bar->shownRange.isEmpty() || !shown)
             return {double(bar->value()), double(bar->minimum()), double(bar->maximum()), 1};
@@ -154,9 +154,9 @@ private:
 
 // A colour swatch says its colour; one with a name of its own says it as
 // its description.
-class TShapeAccessible : public QAccessibleWidget {
+class ShapeAccessible : public QAccessibleWidget {
 public:
-    explicit TShapeAccessible(TShape* shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
+    explicit ShapeAccessible(TShape* shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -170,7 +170,7 @@ public:
     }
 };
 
-class TPartsAccessible;
+class PartsAccessible;
 
 // Where a part lies in its owner: a widget of its own where it has one.
 QRect rectOf(const AccessiblePart& part)
@@ -179,9 +179,9 @@ QRect rectOf(const AccessiblePart& part)
 }
 
 // One named part of a picture; it has no widget of its own.
-class TPartAccessible : public QAccessibleInterface {
+class PartAccessible : public QAccessibleInterface {
 public:
-    TPartAccessible(TPartsAccessible* owner, int index) : m_owner(owner), m_index(index) {}
+    PartAccessible(PartsAccessible* owner, int index) : m_owner(owner), m_index(index) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -200,17 +200,17 @@ public:
 private:
     AccessiblePart part() const;
 
-    TPartsAccessible* m_owner;
+    PartsAccessible* m_owner;
     int m_index;
 };
 
-class TPartsAccessible : public QAccessibleWidget {
+class PartsAccessible : public QAccessibleWidget {
 public:
-    TPartsAccessible(QWidget* widget, const TPartsVoice* voice)
+    PartsAccessible(QWidget* widget, const PartsVoice* voice)
         : QAccessibleWidget(widget, voice->role), m_voice(voice)
     {
     }
-    ~TPartsAccessible() override
+    ~PartsAccessible() override
     {
         for (QAccessible::Id id : m_childIds)
             QAccessible::deleteAccessibleInterface(id);
@@ -224,7 +224,7 @@ public:
         if (QWidget* own = parts()[std::size_t(index)].widget)
             return QAccessible::queryAccessibleInterface(own);
         while (int(m_childIds.size()) <= index) {
-            auto* part = new TPartAccessible(const_cast<TPartsAccessible*>(this), int(m_childIds.size()));
+            auto* part = new PartAccessible(const_cast<PartsAccessible*>(this), int(m_childIds.size()));
             m_childIds.push_back(QAccessible::registerAccessibleInterface(part));
         }
         return QAccessible::accessibleInterface(m_childIds[std::size_t(index)]);
@@ -253,32 +253,32 @@ public:
     QWidget* owner() const { return widget(); }
 
 private:
-    const TPartsVoice* m_voice;
+    const PartsVoice* m_voice;
     mutable std::vector<QAccessible::Id> m_childIds;
 };
 
-QWindow* TPartAccessible::window() const
+QWindow* PartAccessible::window() const
 {
     return m_owner->window();
 }
 
-QAccessibleInterface* TPartAccessible::parent() const
+QAccessibleInterface* PartAccessible::parent() const
 {
     return m_owner;
 }
 
-AccessiblePart TPartAccessible::part() const
+AccessiblePart PartAccessible::part() const
 {
     const std::vector<AccessiblePart> list = m_owner->parts();
     return m_index < int(list.size()) ? list[std::size_t(m_index)] : AccessiblePart{};
 }
 
-QString TPartAccessible::text(QAccessible::Text t) const
+QString PartAccessible::text(QAccessible::Text t) const
 {
     return t == QAccessible::Name ? part().name : QString();
 }
 
-QRect TPartAccessible::rect() const
+QRect PartAccessible::rect() const
 {
     const QRect local = rectOf(part());
     return QRect(m_owner->owner()->mapToGlobal(local.topLeft()), local.size());
@@ -289,19 +289,19 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (qobject_cast<TSlider*>(widget))
-        return new TValueAccessible(widget, QAccessible::Slider);
+    if (qobject_cast<Slider*>(widget))
+        return new ValueAccessible(widget, QAccessible::Slider);
     if (qobject_cast<TGauge*>(widget))
-        return new TValueAccessible(widget, QAccessible::ProgressBar);
+        return new ValueAccessible(widget, QAccessible::ProgressBar);
     if (const QVariant role = widget->property(kRoleProperty); role.isValid())
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     // The pages of a notebook are panes, which a screen reader names as the focus enters them.
     if (qobject_cast<QStackedWidget*>(widget->parentWidget()) && !widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Pane);
-    if (const auto* voice = widget->findChild<TPartsVoice*>(QString(), Qt::FindDirectChildrenOnly))
-        return new TPartsAccessible(widget, voice);
+    if (const auto* voice = widget->findChild<PartsVoice*>(QString(), Qt::FindDirectChildrenOnly))
+        return new PartsAccessible(widget, voice);
     if (auto* shape = qobject_cast<TShape*>(widget))
-        return new TShapeAccessible(shape);
+        return new ShapeAccessible(shape);
     return nullptr;
 }
 
@@ -318,7 +318,7 @@ void forgetInterfaceOf(QWidget* widget)
 
 void giveAccessibleParts(QWidget* widget, std::function<std::vector<AccessiblePart>()> parts, QAccessible::Role role)
 {
-    new TPartsVoice(widget, std::move(parts), role);
+    new PartsVoice(widget, std::move(parts), role);
     forgetInterfaceOf(widget);
 }
 

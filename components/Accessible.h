@@ -2,7 +2,7 @@
 // What assistive tools read of the program's own widgets: the value of a
 // slider or gauge as its label shows it, the colour of a swatch, the pots
 // of the paint picture one by one (also shown as their hints).
-#include "Colour.h"
+#include "core/Colour.h"
 
 #include <QAccessible>
 #include <QRect>

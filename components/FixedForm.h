@@ -1,5 +1,5 @@
 #pragma once
-#include "Faces.h"
+#include "components/Faces.h"
 
 #include <QDialog>
 

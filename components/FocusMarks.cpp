@@ -1,4 +1,4 @@
-#include "FocusMarks.h"
+#include "components/FocusMarks.h"
 
 #include <QApplication>
 #include <QEvent>

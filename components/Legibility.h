@@ -1,7 +1,7 @@
 #pragma once
 // How well one colour reads on another, by the relative luminance of sRGB
 // colours: a ratio from 1 (the same) to 21 (black on white).
-#include "Colour.h"
+#include "core/Colour.h"
 
 #include <algorithm>
 #include <cmath>

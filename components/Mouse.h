@@ -1,5 +1,5 @@
 #pragma once
-#include "BlockScale.h"
+#include "core/BlockScale.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -12,7 +12,7 @@ namespace prismela {
 // A mouse event as the handlers see it: the button that changed (none for a
 // move), the buttons held and the keys, and the surface pixel under the
 // pointer.
-struct TMouse {
+struct MouseEvent {
     Qt::MouseButton button = Qt::NoButton;
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
@@ -60,7 +60,7 @@ inline QPoint surfacePixelAt(const QWidget* receiver, QPointF at)
             blocks->pixelAt(int(std::floor(at.y() * ratio + kHair)))};
 }
 
-inline TMouse mouseOf(const QWidget* receiver, const QMouseEvent* e)
+inline MouseEvent mouseOf(const QWidget* receiver, const QMouseEvent* e)
 {
     const QPoint pixel = surfacePixelAt(receiver, exactPosition(receiver, e));
     return {e->button(), e->buttons(), e->modifiers(), pixel.x(), pixel.y()};

@@ -1,10 +1,10 @@
-#include "PixelTag.h"
+#include "components/PixelTag.h"
 
-#include "Accessible.h"
-#include "ColourNames.h"
-#include "Faces.h"
-#include "ValueDisplay.h"
-#include "ValueDisplayChoice.h"
+#include "components/Accessible.h"
+#include "components/Faces.h"
+#include "components/ValueDisplayChoice.h"
+#include "core/ColourNames.h"
+#include "core/ValueDisplay.h"
 
 #include <QApplication>
 #include <QCursor>

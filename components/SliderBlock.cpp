@@ -1,11 +1,11 @@
-#include "SliderBlock.h"
+#include "components/SliderBlock.h"
 
-#include "Accessible.h"
-#include "Faces.h"
-#include "Handler.h"
-#include "TShape.h"
-#include "TSlider.h"
-#include "ValueDisplayChoice.h"
+#include "components/Accessible.h"
+#include "components/Faces.h"
+#include "components/Slider.h"
+#include "components/TShape.h"
+#include "components/ValueDisplayChoice.h"
+#include "platform/Handler.h"
 
 #include <QAccessible>
 #include <QSignalBlocker>
@@ -96,7 +96,7 @@ const std::array<QString, 3>& inkNames()
     return names;
 }
 
-void TSliderBlock::chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after) const
+void SliderBlock::chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after) const
 {
     QWidget* previous = before;
     const auto chain = [&previous](QWidget* next) {
@@ -128,7 +128,7 @@ QLabel* makePercentLabel(QWidget* parent, const QString& name, const QRect& geom
     return label;
 }
 
-TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
+SliderBlock::SliderBlock(QWidget* page, const SliderSet& set)
 {
     const BlockLayout layout = layoutOf(set.lowered);
     for (int ch = 0; ch < 3; ++ch) {
@@ -139,7 +139,7 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
         shape->SetBrushColor(set.colours[std::size_t(ch)]);
         m_shapes[std::size_t(ch)] = shape;
 
-        auto* slider = new TSlider(Qt::Vertical, page);
+        auto* slider = new Slider(Qt::Vertical, page);
         slider->setObjectName(QStringLiteral("SB") + letter + set.suffix);
         slider->setGeometry(layout.sliders[std::size_t(ch)]);
         slider->setRange(set.minimum, set.maximum);
@@ -177,13 +177,13 @@ TSliderBlock::TSliderBlock(QWidget* page, const SliderSet& set)
     }
 }
 
-TSliderBlock::~TSliderBlock()
+SliderBlock::~SliderBlock()
 {
     // The page and its labels may outlive the block.
     QObject::disconnect(m_displayWatch);
 }
 
-int TSliderBlock::channelOf(const QObject* sender) const
+int SliderBlock::channelOf(const QObject* sender) const
 {
     for (int ch = 0; ch < 3; ++ch)
         if (m_sliders[std::size_t(ch)] == sender)
@@ -191,7 +191,7 @@ int TSliderBlock::channelOf(const QObject* sender) const
     return -1;
 }
 
-int TSliderBlock::couple(QScrollBar* sender)
+int SliderBlock::couple(QScrollBar* sender)
 {
     if (m_coupling && m_coupling->isChecked()) {
         // Read the sender's position each time: a nested call has settled it.
@@ -201,26 +201,26 @@ int TSliderBlock::couple(QScrollBar* sender)
     return channelOf(sender);
 }
 
-void TSliderBlock::writeLabel(const QScrollBar* sender)
+void SliderBlock::writeLabel(const QScrollBar* sender)
 {
     const int ch = channelOf(sender);
     if (ch >= 0)
         showPercent(ch, percentOf(sender->value()));
 }
 
-void TSliderBlock::showPercent(int channel, int percent)
+void SliderBlock::showPercent(int channel, int percent)
 {
     m_percents[std::size_t(channel)] = percent;
     m_labels[std::size_t(channel)]->setText(sliderLabelText(position(channel), percent));
     // A percentage is spoken on the scale 0-100; a position, 0-255 or in
     // hexadecimal, as the slider's own value.
-    static_cast<TSlider*>(m_sliders[std::size_t(channel)])->shownRange =
-        shownValues() == ValueDisplay::Percent ? TSlider::ShownRange{0, 100} : TSlider::ShownRange{};
+    static_cast<Slider*>(m_sliders[std::size_t(channel)])->shownRange =
+        shownValues() == ValueDisplay::Percent ? Slider::ShownRange{0, 100} : Slider::ShownRange{};
     // The slider's description is its label's text, read afresh.
     tellDescriptionChanged(m_sliders[std::size_t(channel)]);
 }
 
-void TSliderBlock::rewriteLabels()
+void SliderBlock::rewriteLabels()
 {
     for (int ch = 0; ch < 3; ++ch) {
         showPercent(ch, m_percents[std::size_t(ch)]);
@@ -232,14 +232,14 @@ void TSliderBlock::rewriteLabels()
     }
 }
 
-void TSliderBlock::startAgain()
+void SliderBlock::startAgain()
 {
     if (m_coupling)
         m_coupling->setChecked(false);
     setPositions(m_start, m_start, m_start);
 }
 
-void TSliderBlock::setPositions(int first, int second, int third)
+void SliderBlock::setPositions(int first, int second, int third)
 {
     const std::array<int, 3> positions = {first, second, third};
     for (int ch = 0; ch < 3; ++ch) {
@@ -250,13 +250,13 @@ void TSliderBlock::setPositions(int first, int second, int third)
         showPercent(ch, percentOf(position(ch)));
 }
 
-void TSliderBlock::setNames(const std::array<QString, 3>& names)
+void SliderBlock::setNames(const std::array<QString, 3>& names)
 {
     for (int ch = 0; ch < 3; ++ch)
         m_sliders[std::size_t(ch)]->setAccessibleName(names[std::size_t(ch)]);
 }
 
-void TSliderBlock::setShapeColours(const std::array<TColor, 3>& colours)
+void SliderBlock::setShapeColours(const std::array<TColor, 3>& colours)
 {
     for (int ch = 0; ch < 3; ++ch)
         m_shapes[std::size_t(ch)]->SetBrushColor(colours[std::size_t(ch)]);

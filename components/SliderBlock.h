@@ -1,5 +1,5 @@
 #pragma once
-#include "ColourRules.h"
+#include "core/ColourRules.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,12 +27,12 @@ struct SliderSet {
 // The three colour shapes, vertical sliders and percentage labels of a side
 // page, and its coupling box. The page's change handler serves the three
 // sliders and tells them apart by the sender.
-class TSliderBlock {
+class SliderBlock {
 public:
-    TSliderBlock(QWidget* page, const SliderSet& set);
-    ~TSliderBlock();
-    TSliderBlock(const TSliderBlock&) = delete;
-    TSliderBlock& operator=(const TSliderBlock&) = delete;
+    SliderBlock(QWidget* page, const SliderSet& set);
+    ~SliderBlock();
+    SliderBlock(const SliderBlock&) = delete;
+    SliderBlock& operator=(const SliderBlock&) = delete;
 
     QScrollBar* slider(int channel) const { return m_sliders[std::size_t(channel)]; }
     QLabel* label(int channel) const { return m_labels[std::size_t(channel)]; }

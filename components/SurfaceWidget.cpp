@@ -1,7 +1,7 @@
-#include "SurfaceWidget.h"
+#include "components/SurfaceWidget.h"
 
-#include "Handler.h"
-#include "QtSurface.h"
+#include "platform/Handler.h"
+#include "platform/QtSurface.h"
 
 #include <QPainter>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 #pragma once
-#include "Canvas.h"
-#include "Mouse.h"
-#include "Picture.h"
+#include "components/Mouse.h"
+#include "core/Canvas.h"
+#include "core/Picture.h"
 
 #include <QWidget>
 
@@ -31,9 +31,9 @@ public:
     void setOverlay(std::function<void(QPainter&)> paint) { m_overlay = std::move(paint); }
 
 signals:
-    void mouseDown(const TMouse& m);
-    void mouseMove(const TMouse& m);
-    void mouseUp(const TMouse& m);
+    void mouseDown(const MouseEvent& m);
+    void mouseMove(const MouseEvent& m);
+    void mouseUp(const MouseEvent& m);
 
 protected:
     // A new picture of that size, all of it `fill`, that the canvas draws on.

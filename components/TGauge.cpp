@@ -1,8 +1,8 @@
-#include "TGauge.h"
+#include "components/TGauge.h"
 
-#include "Legibility.h"
-#include "QtSurface.h"
-#include "ValueDisplayChoice.h"
+#include "components/Legibility.h"
+#include "components/ValueDisplayChoice.h"
+#include "platform/QtSurface.h"
 
 #include <QAccessible>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Colour.h"
+#include "core/Colour.h"
 
 #include <QWidget>
 

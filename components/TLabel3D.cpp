@@ -1,6 +1,6 @@
-#include "TLabel3D.h"
+#include "components/TLabel3D.h"
 
-#include "Handler.h"
+#include "platform/Handler.h"
 
 #include <QPainter>
 
@@ -139,18 +139,18 @@ void TLabel3D::changeEvent(QEvent* e)
 
 // Inside as the button sees it: the column at the width is out, the row at
 // the height is still in.
-bool TLabel3D::isInside(const TMouse& m) const
+bool TLabel3D::isInside(const MouseEvent& m) const
 {
     return m.x >= 0 && m.x < width() && m.y >= 0 && m.y <= height();
 }
 
-void TLabel3D::buttonDown(const TMouse& m)
+void TLabel3D::buttonDown(const MouseEvent& m)
 {
     if (m.button == Qt::LeftButton && m_style != lsLowered)
         SetLabelStyle(lsLowered);
 }
 
-void TLabel3D::buttonMove(const TMouse& m)
+void TLabel3D::buttonMove(const MouseEvent& m)
 {
     const bool onlyLeftHeld =
         m.buttons == Qt::LeftButton && !(m.modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
@@ -159,13 +159,13 @@ void TLabel3D::buttonMove(const TMouse& m)
     SetLabelStyle(isInside(m) ? lsLowered : lsRaised);
 }
 
-void TLabel3D::buttonUp(const TMouse& m)
+void TLabel3D::buttonUp(const MouseEvent& m)
 {
     if (isInside(m))
         SetLabelStyle(lsRaised);
 }
 
-void TLabel3D::press(const TMouse& m)
+void TLabel3D::press(const MouseEvent& m)
 {
     if (m_asButton)
         buttonDown(m);
@@ -175,7 +175,7 @@ void TLabel3D::press(const TMouse& m)
 
 void TLabel3D::mousePressEvent(QMouseEvent* e)
 {
-    const TMouse m = mouseOf(this, e);
+    const MouseEvent m = mouseOf(this, e);
     if (m.button == Qt::LeftButton)
         m_clickPending = true;
     runHandler([&] { press(m); });
@@ -192,7 +192,7 @@ void TLabel3D::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TLabel3D::mouseMoveEvent(QMouseEvent* e)
 {
-    const TMouse m = mouseOf(this, e);
+    const MouseEvent m = mouseOf(this, e);
     if (m_asButton)
         buttonMove(m);
     else
@@ -201,7 +201,7 @@ void TLabel3D::mouseMoveEvent(QMouseEvent* e)
 
 void TLabel3D::mouseReleaseEvent(QMouseEvent* e)
 {
-    const TMouse m = mouseOf(this, e);
+    const MouseEvent m = mouseOf(this, e);
     // A click is a left press released over the label, its last row excluded.
     const bool click = m.button == Qt::LeftButton && m_clickPending && rect().contains(m.x, m.y);
     if (m.button == Qt::LeftButton)

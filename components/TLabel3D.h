@@ -1,5 +1,5 @@
 #pragma once
-#include "Mouse.h"
+#include "components/Mouse.h"
 
 #include <QLabel>
 
@@ -40,9 +40,9 @@ public:
 signals:
     // Raised by the mouse like any label's, except the first three while the
     // label behaves as a button.
-    void mouseDown(const TMouse& m);
-    void mouseMove(const TMouse& m);
-    void mouseUp(const TMouse& m);
+    void mouseDown(const MouseEvent& m);
+    void mouseMove(const MouseEvent& m);
+    void mouseUp(const MouseEvent& m);
     void clicked();
     void doubleClicked();
 
@@ -57,11 +57,11 @@ protected:
 private:
     int horizontalFlags() const;
     int mnemonicFlag() const;
-    bool isInside(const TMouse& m) const;
-    void press(const TMouse& m);
-    void buttonDown(const TMouse& m);
-    void buttonMove(const TMouse& m);
-    void buttonUp(const TMouse& m);
+    bool isInside(const MouseEvent& m) const;
+    void press(const MouseEvent& m);
+    void buttonDown(const MouseEvent& m);
+    void buttonMove(const MouseEvent& m);
+    void buttonUp(const MouseEvent& m);
     void fitToText();
 
     int m_offset = 1;

@@ -1,7 +1,7 @@
-#include "TMyPanel.h"
+#include "components/TMyPanel.h"
 
-#include "Handler.h"
-#include "QtSurface.h"
+#include "platform/Handler.h"
+#include "platform/QtSurface.h"
 
 #include <QPainter>
 #include <QWindow>
@@ -10,7 +10,7 @@
 
 namespace prismela {
 
-TMessageEvent::TMessageEvent(int type, quintptr wParam, qintptr lParam) : QEvent(QEvent::Type(type))
+MessageEvent::MessageEvent(int type, quintptr wParam, qintptr lParam) : QEvent(QEvent::Type(type))
 {
     message.Msg = type;
     message.WParam = wParam;
@@ -157,14 +157,14 @@ bool TMyPanel::event(QEvent* e)
     const int type = int(e->type());
     if (type >= kFirstUserMessage && type <= kLastUserMessage) {
         // These eight are the panel's own: consumed even with no handler.
-        auto* m = static_cast<TMessageEvent*>(e);
+        auto* m = static_cast<MessageEvent*>(e);
         m->message.Result = 0;
         if (const TWMUserEvent& handler = OnWMUser[std::size_t(type - kFirstUserMessage)])
             runHandler([&] { handler(m->message); });
         return true;
     }
     if (type == mouseTrackMessage() && OnWMMouseTrack) {
-        runHandler([&] { OnWMMouseTrack(static_cast<TMessageEvent*>(e)->message); });
+        runHandler([&] { OnWMMouseTrack(static_cast<MessageEvent*>(e)->message); });
         return true;
     }
     return SurfaceWidget::event(e);

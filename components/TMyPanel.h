@@ -1,5 +1,5 @@
 #pragma once
-#include "SurfaceWidget.h"
+#include "components/SurfaceWidget.h"
 
 #include <QEvent>
 #include <QImage>
@@ -22,9 +22,9 @@ struct TMessage {
 };
 
 // A message sent to a panel: QEvent::User + 101 to + 108 and "MouseTrack".
-class TMessageEvent : public QEvent {
+class MessageEvent : public QEvent {
 public:
-    TMessageEvent(int type, quintptr wParam = 0, qintptr lParam = 0);
+    MessageEvent(int type, quintptr wParam = 0, qintptr lParam = 0);
     TMessage message;
 };
 

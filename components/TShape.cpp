@@ -1,7 +1,7 @@
-#include "TShape.h"
+#include "components/TShape.h"
 
-#include "Accessible.h"
-#include "QtSurface.h"
+#include "components/Accessible.h"
+#include "platform/QtSurface.h"
 
 #include <QHelpEvent>
 #include <QPainter>

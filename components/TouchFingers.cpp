@@ -1,6 +1,6 @@
-#include "TouchFingers.h"
+#include "components/TouchFingers.h"
 
-#include "Handler.h"
+#include "platform/Handler.h"
 
 #include <QTouchEvent>
 
@@ -33,7 +33,7 @@ bool TouchFingers::eventFilter(QObject* watched, QEvent* e)
     }
 }
 
-TMouse TouchFingers::mouseAt(QPointF at, Qt::MouseButton button, Qt::MouseButtons held) const
+MouseEvent TouchFingers::mouseAt(QPointF at, Qt::MouseButton button, Qt::MouseButtons held) const
 {
     const QPoint pixel = surfacePixelAt(m_surface, at);
     return {button, held, Qt::NoModifier, pixel.x(), pixel.y()};

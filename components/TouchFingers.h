@@ -1,5 +1,5 @@
 #pragma once
-#include "Mouse.h"
+#include "components/Mouse.h"
 
 #include <QObject>
 
@@ -22,9 +22,9 @@ public:
     TouchFingers(QWidget* surface, int most);
 
 signals:
-    void fingerDown(int finger, const TMouse& m);
-    void fingerMove(int finger, const TMouse& m);
-    void fingerUp(int finger, const TMouse& m);
+    void fingerDown(int finger, const MouseEvent& m);
+    void fingerMove(int finger, const MouseEvent& m);
+    void fingerUp(int finger, const MouseEvent& m);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -33,7 +33,7 @@ private:
     void follow(const QTouchEvent& touch);
     // Every finger followed lifts, as when the window system takes the touch back.
     void liftAll();
-    TMouse mouseAt(QPointF at, Qt::MouseButton button, Qt::MouseButtons held) const;
+    MouseEvent mouseAt(QPointF at, Qt::MouseButton button, Qt::MouseButtons held) const;
 
     QWidget* m_surface;
     int m_most;

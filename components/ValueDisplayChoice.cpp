@@ -1,4 +1,4 @@
-#include "ValueDisplayChoice.h"
+#include "components/ValueDisplayChoice.h"
 
 namespace prismela {
 

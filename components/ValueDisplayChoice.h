@@ -1,5 +1,5 @@
 #pragma once
-#include "ValueDisplay.h"
+#include "core/ValueDisplay.h"
 
 #include <QObject>
 

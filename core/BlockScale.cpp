@@ -1,4 +1,4 @@
-#include "BlockScale.h"
+#include "core/BlockScale.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Bmp.h"
+#include "core/Bmp.h"
 
 #include <algorithm>
 #include <array>

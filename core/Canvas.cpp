@@ -1,8 +1,8 @@
-#include "Canvas.h"
+#include "core/Canvas.h"
 
-#include "FloodFill.h"
-#include "Raster.h"
-#include "Shapes.h"
+#include "core/detail/FloodFill.h"
+#include "core/detail/Raster.h"
+#include "core/detail/Shapes.h"
 
 #include <algorithm>
 

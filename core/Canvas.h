@@ -1,7 +1,7 @@
 #pragma once
-#include "CanvasTypes.h"
-#include "Colour.h"
-#include "Picture.h"
+#include "core/CanvasTypes.h"
+#include "core/Colour.h"
+#include "core/Picture.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "ColourChart.h"
+#include "core/ColourChart.h"
 
-#include "Rounding.h"
+#include "core/Rounding.h"
 
 #include <cmath>
 
@@ -23,24 +23,24 @@ namespace {
 // The NbNiveaux levels after correction, from the full one down.
 std::array<int, NbNiveaux> chartLevels(double gamma)
 {
-    std::array<int, NbNiveaux> niveaux{};
+    std::array<int, NbNiveaux> levels{};
     for (int n = 0; n < NbNiveaux; ++n)
-        niveaux[std::size_t(n)] = CorrigeGamma(255 - PasDeNiveau * n, gamma);
-    return niveaux;
+        levels[std::size_t(n)] = CorrigeGamma(255 - LevelStep * n, gamma);
+    return levels;
 }
 
 }  // namespace
 
 ChartTable chartTable(double gamma)
 {
-    const std::array<int, NbNiveaux> niveaux = chartLevels(gamma);
-    const int plein = CorrigeGamma(255, gamma);
+    const std::array<int, NbNiveaux> levels = chartLevels(gamma);
+    const int full = CorrigeGamma(255, gamma);
     ChartTable table{};
     std::size_t k = 0;
-    for (int famille = 1; famille <= 3; ++famille)
-        for (int i : niveaux)
-            for (int j : niveaux)
-                table[k++] = famille == 1 ? rgb(i, j, plein) : famille == 2 ? rgb(plein, j, i) : rgb(j, plein, i);
+    for (int family = 1; family <= 3; ++family)
+        for (int i : levels)
+            for (int j : levels)
+                table[k++] = family == 1 ? rgb(i, j, full) : family == 2 ? rgb(full, j, i) : rgb(j, full, i);
     return table;
 }
 

@@ -3,7 +3,7 @@
 // three families of NbNiveaux x NbNiveaux colours. In each family one primary
 // stays full and the two others step down from 255 through levels that the
 // pupil's gamma reshapes.
-#include "Colour.h"
+#include "core/Colour.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ namespace prismela {
 // The levels of each varying channel, and the cells along a sector's side.
 constexpr int NbNiveaux = 10;
 // The levels step down from 255 and stop at 3, not 0.
-constexpr int PasDeNiveau = 256 / (NbNiveaux - 1);
+constexpr int LevelStep = 256 / (NbNiveaux - 1);
 
 // Entry k of the chart at index k - 1, families one after the other.
 using ChartTable = std::array<TColor, 3 * NbNiveaux * NbNiveaux>;

@@ -1,4 +1,4 @@
-#include "ColourNames.h"
+#include "core/ColourNames.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 // chart's cells, the pots, the pixel under the pointer. One short table,
 // the words a pupil knows; any colour takes the name of the entry nearest
 // to it as the eye sees it (CIE ΔE 2000 between the sRGB values).
-#include "Colour.h"
+#include "core/Colour.h"
 
 #include <span>
 

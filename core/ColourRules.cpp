@@ -1,6 +1,6 @@
-#include "ColourRules.h"
+#include "core/ColourRules.h"
 
-#include "Rounding.h"
+#include "core/Rounding.h"
 
 namespace prismela {
 

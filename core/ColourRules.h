@@ -3,7 +3,7 @@
 // back: which byte holds which channel, the lights and inks of the three
 // channels, the complements of subtractive synthesis, and the percentages
 // written under the sliders.
-#include "Colour.h"
+#include "core/Colour.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Colouring.h"
+#include "core/Colouring.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
-#include "Canvas.h"
-#include "PaintHistory.h"
+#include "core/Canvas.h"
+#include "core/PaintHistory.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "CompactPicture.h"
+#include "core/CompactPicture.h"
 
 #include <unordered_map>
 

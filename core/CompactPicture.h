@@ -1,6 +1,6 @@
 #pragma once
-#include "CanvasTypes.h"
-#include "Picture.h"
+#include "core/CanvasTypes.h"
+#include "core/Picture.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "LineDrawing.h"
+#include "core/LineDrawing.h"
 
-#include "Rounding.h"
+#include "core/Rounding.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "CompactPicture.h"
-#include "PixelDelta.h"
+#include "core/CompactPicture.h"
+#include "core/PixelDelta.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "PhotoLayers.h"
+#include "core/PhotoLayers.h"
 
 #include <algorithm>
 #include <cstdint>

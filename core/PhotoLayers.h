@@ -3,7 +3,7 @@
 // picture screens, then split into the layers that the beach shows, its
 // light components and their sum, or its inks and their overprint, each
 // dosed by its slider as the beach's areas are.
-#include "Picture.h"
+#include "core/Picture.h"
 
 #include <array>
 

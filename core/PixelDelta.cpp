@@ -1,4 +1,4 @@
-#include "PixelDelta.h"
+#include "core/PixelDelta.h"
 
 namespace prismela {
 

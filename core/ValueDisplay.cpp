@@ -1,6 +1,6 @@
-#include "ValueDisplay.h"
+#include "core/ValueDisplay.h"
 
-#include "ColourRules.h"
+#include "core/ColourRules.h"
 
 #include <array>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // How the program writes an amount of a channel (0 to 255): as the
 // percentage of the sliders' labels, as the byte that the digital science
 // course works with, or as its two hexadecimal digits.
-#include "Colour.h"
+#include "core/Colour.h"
 
 #include <optional>
 #include <string>

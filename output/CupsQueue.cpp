@@ -1,7 +1,7 @@
-#include "CupsQueue.h"
+#include "output/CupsQueue.h"
 
-#include "Messages.h"
-#include "OffTheWindow.h"
+#include "output/OffTheWindow.h"
+#include "platform/Messages.h"
 
 #include <cups/cups.h>
 

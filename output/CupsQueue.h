@@ -1,5 +1,5 @@
 #pragma once
-#include "Printer.h"
+#include "output/Printer.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ImprimeBitmap.h"
+#include "output/ImprimeBitmap.h"
 
 namespace prismela {
 

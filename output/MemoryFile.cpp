@@ -1,4 +1,4 @@
-#include "MemoryFile.h"
+#include "output/MemoryFile.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

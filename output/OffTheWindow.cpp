@@ -1,4 +1,4 @@
-#include "OffTheWindow.h"
+#include "output/OffTheWindow.h"
 
 #include <QEventLoop>
 #include <QTimer>

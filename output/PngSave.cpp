@@ -1,4 +1,4 @@
-#include "PngSave.h"
+#include "output/PngSave.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -102,7 +102,7 @@ private:
 
 }  // namespace
 
-QString enregistrePng(const QImage& image, const QString& path)
+QString savePng(const QImage& image, const QString& path)
 {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())

@@ -10,6 +10,6 @@ namespace prismela {
 // file, never followed, so that nothing is written outside the folder; a
 // write-protected file is left as it is. An empty string when done, else the
 // French message to show, naming the file and why.
-QString enregistrePng(const QImage& image, const QString& path);
+QString savePng(const QImage& image, const QString& path);
 
 }  // namespace prismela

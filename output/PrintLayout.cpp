@@ -1,4 +1,4 @@
-#include "PrintLayout.h"
+#include "output/PrintLayout.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "PrintPacing.h"
+#include "output/PrintPacing.h"
 
 namespace prismela {
 

@@ -1,4 +1,4 @@
-#include "ScreenCapture.h"
+#include "output/ScreenCapture.h"
 
 #include <QPainter>
 
@@ -21,7 +21,7 @@ QImage capturePourImpression(const Capture& capture)
     return topRows(capture.surface, capture.rowsDroppedByPrinting);
 }
 
-QImage capturePourPressePapiers(const Capture& capture)
+QImage clipboardCapture(const Capture& capture)
 {
     if (capture.rowsBlankOnClipboard == 0)
         return topRows(capture.surface, 0);

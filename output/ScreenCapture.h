@@ -1,5 +1,5 @@
 #pragma once
-#include "Capture.h"
+#include "components/Capture.h"
 
 #include <QImage>
 
@@ -12,6 +12,6 @@ QImage capturePourImpression(const Capture& capture);
 
 // What the clipboard receives: the whole surface, its blank rows at the
 // bottom left white. A 24-bit copy as well.
-QImage capturePourPressePapiers(const Capture& capture);
+QImage clipboardCapture(const Capture& capture);
 
 }  // namespace prismela

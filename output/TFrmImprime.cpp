@@ -1,8 +1,8 @@
-#include "TFrmImprime.h"
+#include "output/TFrmImprime.h"
 
-#include "Centring.h"
-#include "FixedForm.h"
-#include "TRadioGroup.h"
+#include "components/Centring.h"
+#include "components/FixedForm.h"
+#include "components/RadioGroup.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -17,9 +17,9 @@ TFrmImprime::TFrmImprime(QWidget* parent)
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
 
-    RGTaille = new TRadioGroup(QStringLiteral("Taille"),
-                               {QStringLiteral("1/4 page"), QStringLiteral("1/2 page"), QStringLiteral("page entière")},
-                               this);
+    RGTaille = new RadioGroup(QStringLiteral("Taille"),
+                              {QStringLiteral("1/4 page"), QStringLiteral("1/2 page"), QStringLiteral("page entière")},
+                              this);
     RGTaille->setObjectName(QStringLiteral("RGTaille"));
     RGTaille->setGeometry(105, 24, 112, 97);
     RGTaille->SetItemIndex(0);

@@ -5,7 +5,7 @@ class QPushButton;
 
 namespace prismela {
 
-class TRadioGroup;
+class RadioGroup;
 
 // The print-size dialog: a quarter, a half or the whole usable page width.
 // Created once at start-up, so it keeps the pupil's last choice.
@@ -14,9 +14,9 @@ class TFrmImprime : public QDialog {
 public:
     explicit TFrmImprime(QWidget* parent = nullptr);
 
-    TRadioGroup* RGTaille;
+    RadioGroup* RGTaille;
     QPushButton* BitBtn1;  // OK, the default button
-    QPushButton* BitBtn2;  // "Annuler", also Escape
+    QPushButton* BitBtn2;  // "undo", also Escape
 
 protected:
     void showEvent(QShowEvent*) override;

@@ -1,7 +1,7 @@
-#include "TFrmPatience.h"
+#include "output/TFrmPatience.h"
 
-#include "Centring.h"
-#include "FixedForm.h"
+#include "components/Centring.h"
+#include "components/FixedForm.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Messages.h"
+#include "platform/Messages.h"
 
 namespace prismela {
 
-TApplication::TApplication(int& argc, char** argv, ErrorBox& errors) : QApplication(argc, argv), m_errors(errors) {}
+Application::Application(int& argc, char** argv, ErrorBox& errors) : QApplication(argc, argv), m_errors(errors) {}
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     // Handlers stop their own errors (runHandler). One that got past them has
     // already crossed Qt's frames: it is still shown, and the program goes on.
@@ -19,11 +19,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void TApplication::showError(const std::exception& error)
+void Application::showError(const std::exception& error)
 {
     // Only a widget tested alone runs under Qt's plain application, where an
     // error is the test's own fault: it stops there, loudly.
-    auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance());
+    auto* application = dynamic_cast<Application*>(QCoreApplication::instance());
     if (!application)
         qFatal("An error reached a handler with no error box: %s", error.what());
     application->m_errors.show(messageOf(error));

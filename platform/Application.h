@@ -10,9 +10,9 @@ class ErrorBox;
 // The application object. It holds the error box where every error that
 // ends a handler is shown (runHandler); its last-resort catch shows one that
 // no handler stopped, and the program goes on with the next event.
-class TApplication : public QApplication {
+class Application : public QApplication {
 public:
-    TApplication(int& argc, char** argv, ErrorBox& errors);
+    Application(int& argc, char** argv, ErrorBox& errors);
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Shows the error in the running application's error box.

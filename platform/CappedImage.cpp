@@ -1,7 +1,7 @@
-#include "CappedImage.h"
+#include "platform/CappedImage.h"
 
-#include "Bmp.h"
-#include "Messages.h"
+#include "core/Bmp.h"
+#include "platform/Messages.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "CursorTable.h"
+#include "platform/CursorTable.h"
 
 namespace prismela {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Resources.h"
+#include "platform/Resources.h"
 
 #include <QSize>
 #include <QString>

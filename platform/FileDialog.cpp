@@ -1,6 +1,6 @@
-#include "FileDialog.h"
+#include "platform/FileDialog.h"
 
-#include "LinkAwareSaveDialog.h"
+#include "platform/LinkAwareSaveDialog.h"
 
 #include <QAction>
 #include <QFileDialog>

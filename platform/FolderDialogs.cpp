@@ -1,4 +1,4 @@
-#include "FolderDialogs.h"
+#include "platform/FolderDialogs.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "FileDialog.h"
+#include "platform/FileDialog.h"
 
 namespace prismela {
 

@@ -1,6 +1,6 @@
-#include "Handler.h"
+#include "platform/Handler.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 namespace prismela {
 
@@ -10,7 +10,7 @@ bool runHandler(const std::function<void()>& body)
         body();
         return true;
     } catch (const std::exception& error) {
-        TApplication::showError(error);
+        Application::showError(error);
         return false;
     }
 }

@@ -6,7 +6,7 @@ namespace prismela {
 // Runs the body of an event handler where Qt enters it. An error ends the
 // body there and is shown in the error box: it never unwinds through Qt's
 // own frames, which do not expect it and would leave their clean-up undone.
-// The error box is the running application's (TApplication).
+// The error box is the running application's (Application).
 // False when an error ended the body.
 bool runHandler(const std::function<void()>& body);
 

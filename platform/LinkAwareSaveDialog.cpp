@@ -1,4 +1,4 @@
-#include "LinkAwareSaveDialog.h"
+#include "platform/LinkAwareSaveDialog.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "PhotoFile.h"
+#include "platform/PhotoFile.h"
 
-#include "CappedImage.h"
-#include "PictureFile.h"
-#include "QtSurface.h"
+#include "platform/CappedImage.h"
+#include "platform/PictureFile.h"
+#include "platform/QtSurface.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Picture.h"
+#include "core/Picture.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "PictureFile.h"
+#include "platform/PictureFile.h"
 
-#include "Messages.h"
-#include "PngDrawing.h"
-#include "RegularFile.h"
+#include "platform/Messages.h"
+#include "platform/PngDrawing.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 

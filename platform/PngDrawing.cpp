@@ -1,8 +1,8 @@
-#include "PngDrawing.h"
+#include "platform/PngDrawing.h"
 
-#include "Bmp.h"
-#include "LineDrawing.h"
-#include "Messages.h"
+#include "core/Bmp.h"
+#include "core/LineDrawing.h"
+#include "platform/Messages.h"
 
 #include <QBuffer>
 #include <QDir>

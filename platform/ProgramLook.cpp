@@ -1,4 +1,4 @@
-#include "ProgramLook.h"
+#include "platform/ProgramLook.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -7,10 +7,10 @@
 
 namespace prismela {
 
-TProgramStyle::TProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                       const QWidget* widget) const
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control != CC_ScrollBar)
@@ -57,7 +57,7 @@ QPalette programPalette()
 
 void applyProgramLook(QApplication& app)
 {
-    app.setStyle(new TProgramStyle);
+    app.setStyle(new ProgramStyle);
     app.setPalette(programPalette());
 }
 

@@ -8,10 +8,10 @@ namespace prismela {
 
 // Fusion, with sliders whose thumb stands out from its trough and shows a
 // focus mark, so that the lesson's thumb positions read at a glance.
-class TProgramStyle : public QProxyStyle {
+class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    TProgramStyle();
+    ProgramStyle();
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
 

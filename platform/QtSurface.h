@@ -1,7 +1,7 @@
 #pragma once
-#include "Colour.h"
-#include "Canvas.h"
-#include "Picture.h"
+#include "core/Canvas.h"
+#include "core/Colour.h"
+#include "core/Picture.h"
 
 #include <QColor>
 #include <QImage>

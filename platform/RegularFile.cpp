@@ -1,6 +1,6 @@
-#include "RegularFile.h"
+#include "platform/RegularFile.h"
 
-#include "Messages.h"
+#include "platform/Messages.h"
 
 #include <QDir>
 #include <QFile>

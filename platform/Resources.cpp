@@ -1,9 +1,9 @@
-#include "Resources.h"
+#include "platform/Resources.h"
 
-#include "Bmp.h"
-#include "Messages.h"
-#include "RegularFile.h"
-#include "ScaledIconEngine.h"
+#include "core/Bmp.h"
+#include "platform/Messages.h"
+#include "platform/RegularFile.h"
+#include "platform/ScaledIconEngine.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Canvas.h"
+#include "core/Canvas.h"
 
 #include <QByteArray>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "ScaledIconEngine.h"
+#include "platform/ScaledIconEngine.h"
 
 #include <QPainter>
 #include <QVersionNumber>

@@ -1,8 +1,8 @@
 #pragma once
-#include "CursorTable.h"
-#include "FileDialog.h"
-#include "Messages.h"
-#include "TickSource.h"
+#include "platform/CursorTable.h"
+#include "platform/FileDialog.h"
+#include "platform/Messages.h"
+#include "platform/TickSource.h"
 
 namespace prismela {
 

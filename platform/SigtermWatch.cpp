@@ -1,4 +1,4 @@
-#include "SigtermWatch.h"
+#include "platform/SigtermWatch.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "X11Notice.h"
+#include "platform/X11Notice.h"
 
 #include <QByteArray>
 #include <QScopeGuard>

@@ -1,4 +1,4 @@
-#include "X11ScreenRoom.h"
+#include "platform/X11ScreenRoom.h"
 
 #include <QScopeGuard>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "DisplayScale.h"
+#include "platform/DisplayScale.h"
 
 #include <QString>
 

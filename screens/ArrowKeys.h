@@ -1,5 +1,5 @@
 #pragma once
-#include "CanvasTypes.h"
+#include "core/CanvasTypes.h"
 
 #include <Qt>
 

@@ -1,4 +1,4 @@
-#include "BeachPhoto.h"
+#include "screens/BeachPhoto.h"
 
 #include <algorithm>
 

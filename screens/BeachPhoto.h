@@ -1,6 +1,6 @@
 #pragma once
-#include "Canvas.h"
-#include "PhotoLayers.h"
+#include "core/Canvas.h"
+#include "core/PhotoLayers.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
 // The two beach screens side by side: the areas of their pictures, grouped
 // by the sliders each follows, and what else tells one from the other.
-#include "ColourRules.h"
-#include "TPlageAddScreen.h"
-#include "TPlageSousScreen.h"
+#include "core/ColourRules.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/SubtractiveBeachScreen.h"
 
 namespace prismela {
 
@@ -66,7 +66,7 @@ constexpr FillGroup kGroups[] = {
 
 }  // namespace inks
 
-const BeachRecipe kPlageAdd{ecPlageAdd, TPlageAddScreen::kPages, Mixing::Add, lights::kGroups,
+const BeachRecipe kPlageAdd{ecPlageAdd, AdditiveBeachScreen::kPages, Mixing::Add, lights::kGroups,
     {u"MPPlageAdd"_s, QRect(40, 72, 185, 121), u"PLAGEADD"_s,
      u"La plage en lumières rouge, verte et bleue, chacune seule et toutes additionnées"_s},
     // The hidden marker of this picture, UnSB, stays on the disc page.
@@ -79,7 +79,7 @@ const BeachRecipe kPlageAdd{ecPlageAdd, TPlageAddScreen::kPages, Mixing::Add, li
        {QRect(241, 186, 236, 178), PhotoLayer::Lights}}}}};
 
 // Resource names are matched without regard to case: "PLAGESou" finds "PLAGESOU".
-const BeachRecipe kPlageSous{ecPlageSous, TPlageSousScreen::kPages, Mixing::Subtract, inks::kGroups,
+const BeachRecipe kPlageSous{ecPlageSous, SubtractiveBeachScreen::kPages, Mixing::Subtract, inks::kGroups,
     {u"MPPlageSous"_s, QRect(0, 0, 480, 385), u"PLAGESou"_s,
      u"La plage en encres cyan, magenta et jaune, chacune seule et toutes superposées"_s},
     {{u"E5"_s, 1, 254, 254, kInks, u"CBRVBE5"_s}, inkNames(), u"MemoE5"_s, u"UnSBE5"_s},
@@ -91,15 +91,15 @@ const BeachRecipe kPlageSous{ecPlageSous, TPlageSousScreen::kPages, Mixing::Subt
 
 }  // namespace
 
-TPlageAddScreen::TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context,
-                                 const QString& explanation)
+AdditiveBeachScreen::AdditiveBeachScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context,
+                                         const QString& explanation)
     : BeachScreen(drawingPage, sidePage, kPlageAdd, std::move(context), explanation)
 {
     attachHandlers([this] { MPPLageAddPaint(); }, [this](QScrollBar* sender) { SBRE2Change(sender); });
 }
 
-TPlageSousScreen::TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context,
-                                   const QString& explanation)
+SubtractiveBeachScreen::SubtractiveBeachScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context,
+                                               const QString& explanation)
     : BeachScreen(drawingPage, sidePage, kPlageSous, std::move(context), explanation)
 {
     attachHandlers([this] { MPPlageSousPaint(); }, [this](QScrollBar* sender) { SBRE5Change(sender); });

@@ -1,11 +1,11 @@
-#include "BeachScreen.h"
+#include "screens/BeachScreen.h"
 
-#include "ColourRules.h"
-#include "Handler.h"
-#include "PhotoFile.h"
-#include "PixelTag.h"
-#include "Resources.h"
-#include "SidePage.h"
+#include "components/PixelTag.h"
+#include "core/ColourRules.h"
+#include "platform/Handler.h"
+#include "platform/PhotoFile.h"
+#include "platform/Resources.h"
+#include "screens/SidePage.h"
 
 #include <QDir>
 #include <QShortcut>

@@ -1,10 +1,10 @@
 #pragma once
-#include "BeachPhoto.h"
-#include "Canvas.h"
-#include "Screen.h"
-#include "SliderBlock.h"
-#include "TMemo.h"
-#include "TMyPanel.h"
+#include "components/Memo.h"
+#include "components/SliderBlock.h"
+#include "components/TMyPanel.h"
+#include "core/Canvas.h"
+#include "screens/BeachPhoto.h"
+#include "screens/Screen.h"
 
 #include <memory>
 #include <span>
@@ -49,7 +49,7 @@ struct BeachSidePage {
 
 // All that tells one beach screen from the other.
 struct BeachRecipe {
-    EcranCode code;
+    ScreenCode code;
     ScreenPages pages;
     Mixing mixing;
     std::span<const FillGroup> groups;
@@ -79,7 +79,7 @@ public:
     void fillPage();
 
     TMyPanel* panel() const { return m_panel; }
-    const TSliderBlock& sliders() const { return m_sliders; }
+    const SliderBlock& sliders() const { return m_sliders; }
 
 protected:
     // The handlers under the names that each screen gives them.
@@ -100,8 +100,8 @@ private:
     std::unique_ptr<BeachPhoto> m_photo;
     const QString& m_explanation;
     TMyPanel* m_panel;
-    TSliderBlock m_sliders;
-    TMemo* m_memo;
+    SliderBlock m_sliders;
+    Memo* m_memo;
 };
 
 }  // namespace prismela

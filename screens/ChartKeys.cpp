@@ -1,9 +1,9 @@
-#include "ChartKeys.h"
+#include "screens/ChartKeys.h"
 
-#include "Accessible.h"
-#include "ArrowKeys.h"
-#include "FocusMarks.h"
-#include "TNuancierScreen.h"
+#include "components/Accessible.h"
+#include "components/FocusMarks.h"
+#include "screens/ArrowKeys.h"
+#include "screens/ChartScreen.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,9 +26,9 @@ QPolygon polygonOf(const std::array<Point, 4>& corners)
     return polygon;
 }
 
-TMouse mouseAt(Point at)
+MouseEvent mouseAt(Point at)
 {
-    TMouse m;
+    MouseEvent m;
     m.button = Qt::LeftButton;
     m.buttons = Qt::LeftButton;
     m.x = at.x;
@@ -38,7 +38,7 @@ TMouse mouseAt(Point at)
 
 }  // namespace
 
-ChartKeys::ChartKeys(TNuancierScreen& chart) : DrawingKeys(chart.image()), m_chart(chart)
+ChartKeys::ChartKeys(ChartScreen& chart) : DrawingKeys(chart.image()), m_chart(chart)
 {
     setAccessibleRole(chart.image(), QAccessible::Graphic);
 }
@@ -46,7 +46,7 @@ ChartKeys::ChartKeys(TNuancierScreen& chart) : DrawingKeys(chart.image()), m_cha
 const std::vector<std::optional<Point>>& ChartKeys::cellPoints() const
 {
     Picture& picture = m_chart.image()->picture();
-    const auto cells = TNuancierScreen::CellulesNuancier(picture.width(), picture.height());
+    const auto cells = ChartScreen::CellulesNuancier(picture.width(), picture.height());
     std::vector<TColor> colours;
     for (std::size_t k = 0; k < cells.size(); ++k)
         colours.push_back(m_chart.tableEntry(int(k) + 1));
@@ -115,7 +115,7 @@ bool ChartKeys::press(int key, Qt::KeyboardModifiers)
         if (const std::optional<Point> at = cellPoints()[std::size_t(m_cell)]) {
             m_chart.ImageNuancierMouseDown(mouseAt(*at));
             tellDescription(m_chart.image(),
-                            QStringLiteral("Couleur choisie : ") + colourName(m_chart.couleurChoisie()));
+                            QStringLiteral("Couleur choisie : ") + colourName(m_chart.chosenColour()));
         }
         return true;
     }
@@ -184,7 +184,7 @@ void ChartKeys::hover(Telling telling)
 
 void ChartKeys::paintMarks(QPainter& painter)
 {
-    const auto cells = TNuancierScreen::CellulesNuancier(m_chart.image()->width(), m_chart.image()->height());
+    const auto cells = ChartScreen::CellulesNuancier(m_chart.image()->width(), m_chart.image()->height());
     QPainterPath outline;
     outline.addPolygon(polygonOf(cells[std::size_t(m_cell)]));
     outline.closeSubpath();

@@ -1,14 +1,14 @@
 #pragma once
-#include "Accessible.h"
-#include "CanvasTypes.h"
-#include "DrawingKeys.h"
+#include "components/Accessible.h"
+#include "core/CanvasTypes.h"
+#include "screens/DrawingKeys.h"
 
 #include <optional>
 #include <vector>
 
 namespace prismela {
 
-class TNuancierScreen;
+class ChartScreen;
 
 // The chart by the keyboard, while its picture has the focus: the arrows
 // move a frame to the next cell in their direction, the gauges following it
@@ -17,7 +17,7 @@ class TNuancierScreen;
 class ChartKeys : public DrawingKeys {
     Q_OBJECT
 public:
-    explicit ChartKeys(TNuancierScreen& chart);
+    explicit ChartKeys(ChartScreen& chart);
 
     // The cell under the frame, as an index in the chart's table.
     int cell() const { return m_cell; }
@@ -37,7 +37,7 @@ private:
     void moveTowards(Point direction);
     void hover(Telling telling = Telling::Spoken);
 
-    TNuancierScreen& m_chart;
+    ChartScreen& m_chart;
     int m_cell = 0;
     mutable std::vector<TColor> m_pointsColours;
     mutable std::vector<std::optional<Point>> m_points;

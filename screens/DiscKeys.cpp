@@ -1,11 +1,11 @@
-#include "DiscKeys.h"
+#include "screens/DiscKeys.h"
 
-#include "Accessible.h"
-#include "ArrowKeys.h"
-#include "FocusMarks.h"
-#include "Screen.h"
-#include "SliderBlock.h"
-#include "TDiscScreen.h"
+#include "components/Accessible.h"
+#include "components/FocusMarks.h"
+#include "components/SliderBlock.h"
+#include "screens/ArrowKeys.h"
+#include "screens/DiscScreen.h"
+#include "screens/Screen.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -38,11 +38,11 @@ int channelOfKey(int key, bool inks)
 
 }  // namespace
 
-DiscKeys::DiscKeys(TDiscScreen& discs) : DrawingKeys(discs.panel()), m_discs(discs)
+DiscKeys::DiscKeys(DiscScreen& discs) : DrawingKeys(discs.panel()), m_discs(discs)
 {
     giveAccessibleParts(discs.panel(), [this] {
         std::vector<AccessiblePart> parts;
-        const int r = m_discs.etat().Rayon;
+        const int r = m_discs.state().Rayon;
         for (int ch = 0; ch < 3; ++ch) {
             const Point c = m_discs.centreOfChannel(ch);
             parts.push_back({discName(ch), QRect(c.x - r, c.y - r, 2 * r, 2 * r)});
@@ -53,7 +53,7 @@ DiscKeys::DiscKeys(TDiscScreen& discs) : DrawingKeys(discs.panel()), m_discs(dis
 
 QString DiscKeys::discName(int channel) const
 {
-    const auto& names = m_discs.ecranCourant() == ecSoustractif ? inkNames() : lightNames();
+    const auto& names = m_discs.currentScreenCode() == ecSoustractif ? inkNames() : lightNames();
     return QStringLiteral("Disque ") + names[std::size_t(channel)].toLower();
 }
 
@@ -69,7 +69,7 @@ void DiscKeys::focusEntered()
 
 bool DiscKeys::press(int key, Qt::KeyboardModifiers modifiers)
 {
-    const int channel = channelOfKey(key, m_discs.ecranCourant() == ecSoustractif);
+    const int channel = channelOfKey(key, m_discs.currentScreenCode() == ecSoustractif);
     if (channel >= 0) {
         choose(channel);
         return true;
@@ -93,7 +93,7 @@ void DiscKeys::choose(int channel)
 void DiscKeys::paintMarks(QPainter& painter)
 {
     const Point c = m_discs.centreOfChannel(m_channel);
-    const int r = m_discs.etat().Rayon;
+    const int r = m_discs.state().Rayon;
     QPainterPath ring;
     ring.addEllipse(QRectF(c.x - r - 2, c.y - r - 2, 2 * r + 4, 2 * r + 4));
     paintMarkLine(painter, ring);

@@ -1,11 +1,11 @@
 #pragma once
-#include "DrawingKeys.h"
+#include "screens/DrawingKeys.h"
 
 #include <QString>
 
 namespace prismela {
 
-class TDiscScreen;
+class DiscScreen;
 
 // The discs by the keyboard, while their panel has the focus: R, V and B
 // choose the red, green or blue disc (on the inks' screen also C, M and J,
@@ -14,7 +14,7 @@ class TDiscScreen;
 class DiscKeys : public DrawingKeys {
     Q_OBJECT
 public:
-    explicit DiscKeys(TDiscScreen& discs);
+    explicit DiscKeys(DiscScreen& discs);
 
     int chosenChannel() const { return m_channel; }
 
@@ -29,7 +29,7 @@ private:
     QString discName(int channel) const;
     QString chosenText() const;
 
-    TDiscScreen& m_discs;
+    DiscScreen& m_discs;
     int m_channel = 0;
 };
 

@@ -1,8 +1,8 @@
-#include "DrawingKeys.h"
+#include "screens/DrawingKeys.h"
 
-#include "FocusMarks.h"
-#include "Handler.h"
-#include "SurfaceWidget.h"
+#include "components/FocusMarks.h"
+#include "components/SurfaceWidget.h"
+#include "platform/Handler.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
-#include "PaintKeys.h"
+#include "screens/PaintKeys.h"
 
-#include "Accessible.h"
-#include "ArrowKeys.h"
-#include "Colouring.h"
-#include "TPeindreScreen.h"
+#include "components/Accessible.h"
+#include "core/Colouring.h"
+#include "screens/ArrowKeys.h"
+#include "screens/PaintScreen.h"
 
 #include <QPainter>
 
@@ -21,7 +21,7 @@ constexpr int kArmLength = 5;
 
 }  // namespace
 
-PaintKeys::PaintKeys(TPeindreScreen& screen) : DrawingKeys(screen.image()), m_screen(screen) {}
+PaintKeys::PaintKeys(PaintScreen& screen) : DrawingKeys(screen.image()), m_screen(screen) {}
 
 bool PaintKeys::press(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -33,10 +33,10 @@ bool PaintKeys::press(int key, Qt::KeyboardModifiers modifiers)
         describePlace();
         return true;
     case Qt::Key_PageUp:
-        pickPot(std::max(m_screen.potCourant() - 1, 1));
+        pickPot(std::max(m_screen.currentPot() - 1, 1));
         return true;
     case Qt::Key_PageDown:
-        pickPot(std::min(m_screen.potCourant() + 1, kPots));
+        pickPot(std::min(m_screen.currentPot() + 1, kPots));
         return true;
     default:
         break;
@@ -44,7 +44,7 @@ bool PaintKeys::press(int key, Qt::KeyboardModifiers modifiers)
     const Point step = arrowStep(key, modifiers);
     if (step.x == 0 && step.y == 0)
         return false;
-    TImage* image = m_screen.image();
+    ImageControl* image = m_screen.image();
     image->update(cursorBox());
     m_cursor = {std::clamp(m_cursor.x + step.x, 0, image->width() - 1),
                 std::clamp(m_cursor.y + step.y, 0, image->height() - 1)};
@@ -55,7 +55,7 @@ bool PaintKeys::press(int key, Qt::KeyboardModifiers modifiers)
 
 void PaintKeys::clickAt(Point at)
 {
-    TMouse click;
+    MouseEvent click;
     click.button = Qt::LeftButton;
     click.buttons = Qt::LeftButton;
     click.x = at.x;
@@ -65,13 +65,13 @@ void PaintKeys::clickAt(Point at)
 
 void PaintKeys::pickPot(int pot)
 {
-    clickAt(TPeindreScreen::GraineDuPot(pot));
+    clickAt(PaintScreen::potSeed(pot));
     describePot(pot);
 }
 
 void PaintKeys::describePot(int pot, Telling telling)
 {
-    const Point seed = TPeindreScreen::GraineDuPot(pot);
+    const Point seed = PaintScreen::potSeed(pot);
     tellDescription(m_screen.image(), potDescription(pot, m_screen.image()->picture().pixel(seed.x, seed.y)),
                     telling);
 }

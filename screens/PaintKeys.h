@@ -1,13 +1,13 @@
 #pragma once
-#include "Accessible.h"
-#include "CanvasTypes.h"
-#include "DrawingKeys.h"
+#include "components/Accessible.h"
+#include "core/CanvasTypes.h"
+#include "screens/DrawingKeys.h"
 
 #include <QRect>
 
 namespace prismela {
 
-class TPeindreScreen;
+class PaintScreen;
 
 // The paint picture by the keyboard, while it has the focus: the arrows
 // move a cursor, a small cross, by one pixel, by ten with Shift; Space or
@@ -18,7 +18,7 @@ class TPeindreScreen;
 class PaintKeys : public DrawingKeys {
     Q_OBJECT
 public:
-    explicit PaintKeys(TPeindreScreen& screen);
+    explicit PaintKeys(PaintScreen& screen);
 
     Point cursor() const { return m_cursor; }
 
@@ -35,7 +35,7 @@ private:
     void describePot(int pot, Telling telling = Telling::Spoken);
     QRect cursorBox() const;
 
-    TPeindreScreen& m_screen;
+    PaintScreen& m_screen;
     Point m_cursor{240, 144};  // the middle of the drawing's frame
 };
 

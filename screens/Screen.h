@@ -1,6 +1,6 @@
 #pragma once
-#include "Capture.h"
-#include "ScreenContext.h"
+#include "components/Capture.h"
+#include "screens/ScreenContext.h"
 
 #include <QStringView>
 #include <QWidget>
@@ -20,7 +20,7 @@ class Screen {
 public:
     virtual ~Screen() = default;
 
-    EcranCode code() const { return m_code; }
+    ScreenCode code() const { return m_code; }
     ScreenPages pages() const { return m_pages; }
     // What entering the screen does once its pages are shown and it is the
     // current screen: its text, its colours, its picture.
@@ -30,12 +30,12 @@ public:
     virtual Capture capture() = 0;
 
 protected:
-    Screen(EcranCode code, ScreenPages pages) : m_code(code), m_pages(pages) {}
+    Screen(ScreenCode code, ScreenPages pages) : m_code(code), m_pages(pages) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
 private:
-    EcranCode m_code;
+    ScreenCode m_code;
     ScreenPages m_pages;
 };
 

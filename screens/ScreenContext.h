@@ -1,13 +1,13 @@
 #pragma once
-#include "Colour.h"
-#include "Services.h"
+#include "core/Colour.h"
+#include "platform/Services.h"
 
 #include <functional>
 
 namespace prismela {
 
 // Screen codes, as the main window keeps them in EcranCourant.
-enum EcranCode : int {
+enum ScreenCode : int {
     ecAdditif = 1,
     ecPlageAdd = 2,
     ecLumino = 3,
@@ -19,8 +19,8 @@ enum EcranCode : int {
 
 // What a screen may read of the rest of the program, and nothing more.
 struct ScreenContext {
-    std::function<int()> ecranCourant;        // the screen shown now
-    std::function<TColor()> couleurNuancier;  // the colour chosen on the chart
+    std::function<int()> currentScreenCode;        // the screen shown now
+    std::function<TColor()> chartColour;  // the colour chosen on the chart
     Services services;                        // boxes, dialogs, cursors
 };
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "TMemo.h"
+#include "components/Memo.h"
 
 namespace prismela {
 
 // The explanatory memo, at the same place on every side page that has one.
 // It holds its design-time text until the screen's own is shown.
-inline TMemo* explanationMemo(QWidget* page, const QString& name)
+inline Memo* explanationMemo(QWidget* page, const QString& name)
 {
-    auto* memo = new TMemo(page);
+    auto* memo = new Memo(page);
     memo->setObjectName(name);
     memo->setGeometry(13, 221, 128, 153);
     memo->setAccessibleName(QStringLiteral("Texte explicatif"));
@@ -16,7 +16,7 @@ inline TMemo* explanationMemo(QWidget* page, const QString& name)
 }
 
 // Puts the screen's text back, whatever the pupil wrote in the memo.
-inline void showExplanation(TMemo* memo, const QString& text)
+inline void showExplanation(Memo* memo, const QString& text)
 {
     memo->Clear();
     memo->SetText(text);

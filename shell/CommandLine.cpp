@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "shell/CommandLine.h"
 
-#include "DisplayScale.h"
-#include "SettingKeys.h"
+#include "platform/DisplayScale.h"
+#include "shell/SettingKeys.h"
 
 #include <QCommandLineParser>
 

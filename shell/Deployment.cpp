@@ -1,12 +1,12 @@
-#include "Deployment.h"
+#include "shell/Deployment.h"
 
-#include "Handler.h"
-#include "Kiosk.h"
-#include "PrintPacing.h"
-#include "SwitchedOff.h"
-#include "TForm1.h"
-#include "TOutput.h"
-#include "TPeindreScreen.h"
+#include "output/CaptureOutput.h"
+#include "output/PrintPacing.h"
+#include "platform/Handler.h"
+#include "screens/PaintScreen.h"
+#include "shell/Kiosk.h"
+#include "shell/SwitchedOff.h"
+#include "shell/TForm1.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -68,9 +68,9 @@ void Deployment::prepare(TForm1& window)
     else if (const int delay = m_settings.number(QStringLiteral("print-delay")))
         window.Output->setPrintPacing(std::make_unique<PrintPacing>(delay, m_services));
     if (!m_settings.flag(QStringLiteral("allow-save")))
-        window.Peindre->OnEnregistrer = nullptr;
+        window.Painting->onSave = nullptr;
     if (!m_settings.flag(QStringLiteral("allow-open")))
-        switchOff(window.Peindre->boutonCharger());
+        switchOff(window.Painting->loadButton());
     m_kiosk = std::make_unique<Kiosk>(window, m_settings);
 }
 
@@ -106,7 +106,7 @@ void Deployment::open(const QString& file)
         return;
     }
     m_window->ScreenButtons->button(ecPeindre)->click();
-    runHandler([this, &file] { m_window->Peindre->loadPicture(QFileInfo(file).absoluteFilePath()); });
+    runHandler([this, &file] { m_window->Painting->loadPicture(QFileInfo(file).absoluteFilePath()); });
 }
 
 }  // namespace prismela

@@ -1,6 +1,6 @@
 #pragma once
-#include "Services.h"
-#include "Settings.h"
+#include "platform/Services.h"
+#include "shell/Settings.h"
 
 #include <QString>
 

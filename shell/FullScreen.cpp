@@ -1,6 +1,6 @@
-#include "FullScreen.h"
+#include "shell/FullScreen.h"
 
-#include "Centring.h"
+#include "components/Centring.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "Kiosk.h"
+#include "shell/Kiosk.h"
 
-#include "FullScreen.h"
-#include "Settings.h"
-#include "SwitchedOff.h"
-#include "TForm1.h"
+#include "shell/FullScreen.h"
+#include "shell/Settings.h"
+#include "shell/SwitchedOff.h"
+#include "shell/TForm1.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "LessonKeys.h"
+#include "shell/LessonKeys.h"
 
-#include "Handler.h"
-#include "ValueDisplayChoice.h"
+#include "components/ValueDisplayChoice.h"
+#include "platform/Handler.h"
 
 #include <QShortcut>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Screen.h"
+#include "screens/Screen.h"
 
 #include <QWidget>
 

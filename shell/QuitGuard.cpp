@@ -1,4 +1,4 @@
-#include "QuitGuard.h"
+#include "shell/QuitGuard.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "SettingKeys.h"
+#include "shell/SettingKeys.h"
 
-#include "DisplayScale.h"
-#include "ValueDisplay.h"
+#include "core/ValueDisplay.h"
+#include "platform/DisplayScale.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "shell/Settings.h"
 
-#include "SettingKeys.h"
-#include "SettingsFile.h"
+#include "shell/SettingKeys.h"
+#include "shell/SettingsFile.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
-#include "SettingsFile.h"
+#include "shell/SettingsFile.h"
 
-#include "Messages.h"
-#include "IniText.h"
-#include "RegularFile.h"
-#include "SettingKeys.h"
+#include "core/IniText.h"
+#include "platform/Messages.h"
+#include "platform/RegularFile.h"
+#include "shell/SettingKeys.h"
 
 #include <QFile>
 #include <QFileInfo>

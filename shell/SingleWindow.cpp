@@ -1,4 +1,4 @@
-#include "SingleWindow.h"
+#include "shell/SingleWindow.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

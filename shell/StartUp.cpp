@@ -1,16 +1,16 @@
-#include "StartUp.h"
+#include "shell/StartUp.h"
 
-#include "Accessible.h"
-#include "Faces.h"
-#include "FileDialog.h"
-#include "FocusMarks.h"
-#include "ProgramLook.h"
-#include "QtFrenchAndFaces.h"
-#include "Resources.h"
-#include "SigtermWatch.h"
-#include "TForm1.h"
-#include "TFrmSplash.h"
-#include "X11Notice.h"
+#include "components/Accessible.h"
+#include "components/Faces.h"
+#include "components/FocusMarks.h"
+#include "platform/FileDialog.h"
+#include "platform/ProgramLook.h"
+#include "platform/Resources.h"
+#include "platform/SigtermWatch.h"
+#include "platform/X11Notice.h"
+#include "shell/QtFrenchAndFaces.h"
+#include "shell/TForm1.h"
+#include "shell/TFrmSplash.h"
 
 #include <QApplication>
 #include <QScopeGuard>

@@ -1,4 +1,4 @@
-#include "SwitchedOff.h"
+#include "shell/SwitchedOff.h"
 
 #include <QAbstractButton>
 #include <QAction>

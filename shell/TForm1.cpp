@@ -1,26 +1,26 @@
-#include "TForm1.h"
+#include "shell/TForm1.h"
 
-#include "Accessible.h"
-#include "Centring.h"
-#include "ColourRules.h"
-#include "ColourRules.h"
-#include "Faces.h"
-#include "Handler.h"
-#include "LessonKeys.h"
-#include "QuitGuard.h"
-#include "Resources.h"
-#include "TDiscScreen.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
-#include "TFrmSplash.h"
-#include "TLuminoScreen.h"
-#include "TNuancierScreen.h"
-#include "TOutput.h"
-#include "TPeindreScreen.h"
-#include "TPlageAddScreen.h"
-#include "TPlageSousScreen.h"
-#include "Toolbar.h"
-#include "UChaines.h"
+#include "components/Accessible.h"
+#include "components/Centring.h"
+#include "components/Faces.h"
+#include "core/ColourRules.h"
+#include "core/ColourRules.h"
+#include "output/CaptureOutput.h"
+#include "output/TFrmImprime.h"
+#include "output/TFrmPatience.h"
+#include "platform/Handler.h"
+#include "platform/Resources.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/ChartScreen.h"
+#include "screens/DiscScreen.h"
+#include "screens/PaintScreen.h"
+#include "screens/PhosphorScreen.h"
+#include "screens/SubtractiveBeachScreen.h"
+#include "shell/LessonKeys.h"
+#include "shell/QuitGuard.h"
+#include "shell/TFrmSplash.h"
+#include "shell/Toolbar.h"
+#include "shell/UChaines.h"
 
 #include <QScopeGuard>
 #include <QScreen>
@@ -40,7 +40,7 @@ constexpr QRect kToolbar(0, 0, 632, 68);
 constexpr QRect kDrawingArea(0, 68, 480, 385);
 constexpr QRect kSideArea(480, 68, 152, 385);
 
-QWidget* pageOf(TNotebook* notebook, QStringView name)
+QWidget* pageOf(Notebook* notebook, QStringView name)
 {
     QWidget* page = notebook->page(name.toString());
     return page ? page : notebook->addPage(name.toString());
@@ -99,12 +99,12 @@ void TForm1::buildToolbar()
 
 void TForm1::buildNotebooks()
 {
-    NB = new TNotebook(this);
+    NB = new Notebook(this);
     NB->setObjectName(QStringLiteral("NB"));
     NB->setGeometry(kDrawingArea);
     NB->setAccessibleName(QStringLiteral("Écran en cours"));
 
-    NBSB = new TNotebook(this);
+    NBSB = new Notebook(this);
     NBSB->setObjectName(QStringLiteral("NBSB"));
     NBSB->setGeometry(kSideArea);
     NBSB->setAccessibleName(QStringLiteral("Réglages de l'écran"));
@@ -123,30 +123,30 @@ void TForm1::buildScreens()
 {
     const ScreenContext context{
         [this] { return EcranCourant; },
-        [this] { return Nuancier->couleurChoisie(); },
+        [this] { return Chart->chosenColour(); },
         m_services,
     };
-    Disques = makeScreen<TDiscScreen>(context);
-    PlageAdd = makeScreen<TPlageAddScreen>(context, TextePlageAdd);
-    Lumino = makeScreen<TLuminoScreen>(TexteLumino);
-    PlageSous = makeScreen<TPlageSousScreen>(context, TextePlageSous);
-    Peindre = makeScreen<TPeindreScreen>(context);
-    Nuancier = makeScreen<TNuancierScreen>();
-    m_additif = std::make_unique<DiscSynthesis>(*Disques, DiscLook{ecAdditif, clBlack, kLights, TexteAdditif});
-    m_soustractif =
-        std::make_unique<DiscSynthesis>(*Disques, DiscLook{ecSoustractif, clWhite, kInks, TexteSoustractif});
+    Discs = makeScreen<DiscScreen>(context);
+    AdditiveBeach = makeScreen<AdditiveBeachScreen>(context, TextePlageAdd);
+    Phosphors = makeScreen<PhosphorScreen>(TexteLumino);
+    SubtractiveBeach = makeScreen<SubtractiveBeachScreen>(context, TextePlageSous);
+    Painting = makeScreen<PaintScreen>(context);
+    Chart = makeScreen<ChartScreen>();
+    m_additive = std::make_unique<DiscSynthesis>(*Discs, DiscLook{ecAdditif, clBlack, kLights, TexteAdditif});
+    m_subtractive =
+        std::make_unique<DiscSynthesis>(*Discs, DiscLook{ecSoustractif, clWhite, kInks, TexteSoustractif});
 }
 
 void TForm1::buildScreenTable()
 {
     m_screens = {{
-        {m_additif.get(), SBAdditif, &TForm1::SBAdditifClick},
-        {PlageAdd.get(), SBPlageAdd, &TForm1::SBPlageAddClick},
-        {Lumino.get(), SBLumino, &TForm1::SBLuminoClick},
-        {m_soustractif.get(), SBSoustractif, &TForm1::SBSoustractifClick},
-        {PlageSous.get(), SBPlageSous, &TForm1::SBPlageSousClick},
-        {Peindre.get(), SBPeindre, &TForm1::SBPeindreClick},
-        {Nuancier.get(), SBNuancier, &TForm1::SBNuancierClick},
+        {m_additive.get(), SBAdditif, &TForm1::SBAdditifClick},
+        {AdditiveBeach.get(), SBPlageAdd, &TForm1::SBPlageAddClick},
+        {Phosphors.get(), SBLumino, &TForm1::SBLuminoClick},
+        {m_subtractive.get(), SBSoustractif, &TForm1::SBSoustractifClick},
+        {SubtractiveBeach.get(), SBPlageSous, &TForm1::SBPlageSousClick},
+        {Painting.get(), SBPeindre, &TForm1::SBPeindreClick},
+        {Chart.get(), SBNuancier, &TForm1::SBNuancierClick},
     }};
     // Radio buttons; a click on the one already down still enters its screen.
     ScreenButtons = new QButtonGroup(this);
@@ -162,20 +162,20 @@ void TForm1::buildOutput()
 {
     // Made after the main window, as start-up always made them.
     m_patience = std::make_unique<TFrmPatience>();
-    m_imprime = std::make_unique<TFrmImprime>();
-    Output = std::make_unique<TOutput>(PrintForms{*m_imprime, *m_patience},
-                                       [this] { return currentScreen().capture(); }, this, m_services);
+    m_sizeForm = std::make_unique<TFrmImprime>();
+    Output = std::make_unique<CaptureOutput>(PrintForms{*m_sizeForm, *m_patience},
+                                             [this] { return currentScreen().capture(); }, this, m_services);
     Output->setCurrentHint([this] { return screenEntry(EcranCourant).button->toolTip(); });
-    Peindre->OnEnregistrer = [this] { saveColouring(); };
+    Painting->onSave = [this] { saveColouring(); };
     m_quitGuard =
-        new QuitGuard(*this, [this] { return Peindre->hasUnsavedChanges(); }, [this] { return saveColouring(); });
+        new QuitGuard(*this, [this] { return Painting->hasUnsavedChanges(); }, [this] { return saveColouring(); });
 }
 
 bool TForm1::saveColouring()
 {
-    if (!Output->EnregistrerDessin(Peindre->capture()))
+    if (!Output->saveDrawing(Painting->capture()))
         return false;
-    Peindre->markSaved();
+    Painting->markSaved();
     return true;
 }
 
@@ -215,17 +215,17 @@ void TForm1::FormShow()
 {
     setWindowTitle(TitreFenetre);
     EcranCourant = ecAdditif;
-    m_additif->showText();
-    showPages(m_additif->pages());
-    Disques->fillPage();
-    PlageAdd->fillPage();
-    Lumino->fillPage();
-    Disques->MiseEnPlaceDisques();
+    m_additive->showText();
+    showPages(m_additive->pages());
+    Discs->fillPage();
+    AdditiveBeach->fillPage();
+    Phosphors->fillPage();
+    Discs->placeDiscs();
     // Built at the first showing only: back from the about box, the pupil's
     // colouring, pots and loaded picture are as they were.
-    if (!std::exchange(m_imageAPeindreConstruite, true))
-        Peindre->startFrom(QString());
-    m_additif->showShapeColours();
+    if (!std::exchange(m_paintPictureBuilt, true))
+        Painting->startFrom(QString());
+    m_additive->showShapeColours();
     announceScreen();
     m_services.cursors.install(6, Resources::cursor(QStringLiteral("deplacer")));
     m_services.cursors.install(7, Resources::cursor(QStringLiteral("pinceau")));
@@ -258,37 +258,37 @@ void TForm1::announceScreen()
 
 void TForm1::SBAdditifClick()
 {
-    showScreen(*m_additif);
+    showScreen(*m_additive);
 }
 
 void TForm1::SBSoustractifClick()
 {
-    showScreen(*m_soustractif);
+    showScreen(*m_subtractive);
 }
 
 void TForm1::SBPlageAddClick()
 {
-    showScreen(*PlageAdd);
+    showScreen(*AdditiveBeach);
 }
 
 void TForm1::SBLuminoClick()
 {
-    showScreen(*Lumino);
+    showScreen(*Phosphors);
 }
 
 void TForm1::SBPlageSousClick()
 {
-    showScreen(*PlageSous);
+    showScreen(*SubtractiveBeach);
 }
 
 void TForm1::SBPeindreClick()
 {
-    showScreen(*Peindre);
+    showScreen(*Painting);
 }
 
 void TForm1::SBNuancierClick()
 {
-    showScreen(*Nuancier);
+    showScreen(*Chart);
 }
 
 void TForm1::SBHelpClick()

@@ -1,7 +1,7 @@
 #pragma once
-#include "Services.h"
-#include "Screen.h"
-#include "TNotebook.h"
+#include "platform/Services.h"
+#include "screens/Screen.h"
+#include "shell/Notebook.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -14,16 +14,16 @@
 namespace prismela {
 
 class DiscSynthesis;
-class TDiscScreen;
+class DiscScreen;
 class TFrmImprime;
 class TFrmPatience;
 class TFrmSplash;
-class TLuminoScreen;
-class TNuancierScreen;
-class TOutput;
-class TPeindreScreen;
-class TPlageAddScreen;
-class TPlageSousScreen;
+class PhosphorScreen;
+class ChartScreen;
+class CaptureOutput;
+class PaintScreen;
+class AdditiveBeachScreen;
+class SubtractiveBeachScreen;
 class QuitGuard;
 
 // The main window's caption.
@@ -70,16 +70,16 @@ public:
     QToolButton* SBHelp = nullptr;
     QToolButton* SBClose = nullptr;
     QButtonGroup* ScreenButtons = nullptr;
-    TNotebook* NB = nullptr;
-    TNotebook* NBSB = nullptr;
+    Notebook* NB = nullptr;
+    Notebook* NBSB = nullptr;
 
-    std::unique_ptr<TDiscScreen> Disques;
-    std::unique_ptr<TPlageAddScreen> PlageAdd;
-    std::unique_ptr<TLuminoScreen> Lumino;
-    std::unique_ptr<TPlageSousScreen> PlageSous;
-    std::unique_ptr<TPeindreScreen> Peindre;
-    std::unique_ptr<TNuancierScreen> Nuancier;
-    std::unique_ptr<TOutput> Output;
+    std::unique_ptr<DiscScreen> Discs;
+    std::unique_ptr<AdditiveBeachScreen> AdditiveBeach;
+    std::unique_ptr<PhosphorScreen> Phosphors;
+    std::unique_ptr<SubtractiveBeachScreen> SubtractiveBeach;
+    std::unique_ptr<PaintScreen> Painting;
+    std::unique_ptr<ChartScreen> Chart;
+    std::unique_ptr<CaptureOutput> Output;
 
     // The screen that EcranCourant names; the chart for any unknown code.
     Screen& currentScreen() const;
@@ -116,19 +116,19 @@ private:
     bool saveColouring();
 
     Services m_services;
-    std::unique_ptr<DiscSynthesis> m_additif;
-    std::unique_ptr<DiscSynthesis> m_soustractif;
+    std::unique_ptr<DiscSynthesis> m_additive;
+    std::unique_ptr<DiscSynthesis> m_subtractive;
     // The seven screens in the order of their codes.
     std::array<ScreenEntry, 7> m_screens{};
     // The forms of printing live as long as the window.
     std::unique_ptr<TFrmPatience> m_patience;
-    std::unique_ptr<TFrmImprime> m_imprime;
+    std::unique_ptr<TFrmImprime> m_sizeForm;
     // Asks before a close would lose the colouring.
     QuitGuard* m_quitGuard = nullptr;
 
     bool m_placed = false;
     bool m_frameCentred = false;
-    bool m_imageAPeindreConstruite = false;
+    bool m_paintPictureBuilt = false;
 };
 
 // The main window, created first at start-up.

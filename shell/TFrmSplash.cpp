@@ -1,9 +1,9 @@
-#include "TFrmSplash.h"
+#include "shell/TFrmSplash.h"
 
-#include "Accessible.h"
-#include "Faces.h"
-#include "Resources.h"
-#include "TLabel3D.h"
+#include "components/Accessible.h"
+#include "components/Faces.h"
+#include "components/TLabel3D.h"
+#include "platform/Resources.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "Toolbar.h"
+#include "shell/Toolbar.h"
 
-#include "Resources.h"
+#include "platform/Resources.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "UChaines.h"
+#include "shell/UChaines.h"
 
 #include <QStringList>
 

@@ -1,15 +1,15 @@
-#include "Application.h"
-#include "CommandLine.h"
-#include "Deployment.h"
-#include "DisplayScale.h"
-#include "FolderDialogs.h"
-#include "Services.h"
-#include "Settings.h"
-#include "SingleWindow.h"
-#include "StartUp.h"
-#include "TForm1.h"
-#include "ValueDisplayChoice.h"
-#include "X11ScreenRoom.h"
+#include "components/ValueDisplayChoice.h"
+#include "platform/Application.h"
+#include "platform/DisplayScale.h"
+#include "platform/FolderDialogs.h"
+#include "platform/Services.h"
+#include "platform/X11ScreenRoom.h"
+#include "shell/CommandLine.h"
+#include "shell/Deployment.h"
+#include "shell/Settings.h"
+#include "shell/SingleWindow.h"
+#include "shell/StartUp.h"
+#include "shell/TForm1.h"
 
 #include <cstdio>
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     FolderDialogs folders(own.files, settings.value(QStringLiteral("pictures")),
                           settings.value(QStringLiteral("save-folder")));
     const Services services{own.messages, own.errors, folders, own.ticks, own.cursors};
-    TApplication app(qtArgc, qtArguments.data(), services.errors);
+    Application app(qtArgc, qtArguments.data(), services.errors);
 
     SingleWindow single;
     if (settings.flag(QStringLiteral("single-window")) && single.start(request.file) == SingleWindow::Start::HandedOver) {

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing the paint tests colour, and what they check of the finger band.
-#include "Canvas.h"
+#include "core/Canvas.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The two beach pictures: the same beach four times, as its light or ink
 // layers and as the whole scene, recoloured by the screens' flood fills.
-#include "BeachScene.h"
-#include "Pictures.h"
+#include "tools/BeachScene.h"
+#include "tools/Pictures.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "BeachScene.h"
+#include "tools/BeachScene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
-#include "BeachShapes.h"
-#include "Canvas.h"
-#include "Picture.h"
+#include "core/Canvas.h"
+#include "core/Picture.h"
+#include "tools/BeachShapes.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "BeachShapes.h"
+#include "tools/BeachShapes.h"
 
 #include <algorithm>
 #include <cstddef>

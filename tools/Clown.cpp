@@ -1,5 +1,5 @@
-#include "ClownInk.h"
-#include "Pictures.h"
+#include "tools/ClownInk.h"
+#include "tools/Pictures.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "ClownInk.h"
+#include "tools/ClownInk.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // zoomed window shows them as sharp as at their own size. The glyphs are
 // painted antialiased; the cursors are monochrome, every pixel black, white
 // or transparent.
-#include "ColourRules.h"
-#include "Pictures.h"
+#include "core/ColourRules.h"
+#include "tools/Pictures.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -89,7 +89,7 @@ void discs(QPainter& p, const QRectF& area, const std::array<TColor, 3>& colours
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QImage additif(int size, int scale, DiscPlacement placement = DiscPlacement::AsTheGlyph)
+QImage additive(int size, int scale, DiscPlacement placement = DiscPlacement::AsTheGlyph)
 {
     QImage image = blank(size, size, scale);
     Smooth p(&image);
@@ -103,12 +103,12 @@ QImage additif(int size, int scale, DiscPlacement placement = DiscPlacement::AsT
 
 QImage drawIcon(int size)
 {
-    return additif(size, 1, DiscPlacement::Centred);
+    return additive(size, 1, DiscPlacement::Centred);
 }
 
 namespace {
 
-QImage soustractif(int scale)
+QImage subtractive(int scale)
 {
     QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
@@ -152,7 +152,7 @@ void parasol(QPainter& p)
     p.drawChord(dome, 0, 16 * 180);
 }
 
-QImage plage(int scale)
+QImage beach(int scale)
 {
     QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
@@ -200,7 +200,7 @@ QImage plage(int scale)
 
 // ---- Phosphors -------------------------------------------------------------
 
-QImage lumino(int scale)
+QImage phosphors(int scale)
 {
     QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
@@ -257,7 +257,7 @@ void paintBrush(QPainter& p, QPointF tip, QPointF end, const QColor& paint)
     p.drawPath(bristles);
 }
 
-QImage peindre(int scale)
+QImage paint(int scale)
 {
     QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
@@ -360,7 +360,7 @@ void textLines(QPainter& p, const QRectF& page, qreal step)
         p.drawLine(QPointF(page.left() + 2, y), QPointF(page.right() - 2, y));
 }
 
-QImage imprimer(int scale)
+QImage printer(int scale)
 {
     QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
@@ -432,7 +432,7 @@ QImage disabledOf(const QImage& normal)
     return greyed;
 }
 
-QImage pressePapiers(int scale)
+QImage clipboard(int scale)
 {
     QImage normal = blank(16, 16, scale);
     {
@@ -448,7 +448,7 @@ QImage pressePapiers(int scale)
 
 // ---- Help and quit ---------------------------------------------------------
 
-QImage aide(int scale)
+QImage help(int scale)
 {
     QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
@@ -477,7 +477,7 @@ QImage aide(int scale)
     return image;
 }
 
-QImage quitter(int scale)
+QImage quit(int scale)
 {
     QImage image = blank(kGlyph, kGlyph, scale);
     Smooth p(&image);
@@ -542,7 +542,7 @@ QImage cursorImage(int scale)
 // Four arrows from the hot spot (14, 15): shafts one point wide, 45 degree
 // heads. Each device pixel is judged by its middle, in points from the
 // middle of the hot spot's point.
-QImage deplacer(int scale)
+QImage moveCursor(int scale)
 {
     QImage image = cursorImage(scale);
     const QPointF hot(14.5, 15.5);
@@ -575,7 +575,7 @@ QPolygonF band(QPointF from, QPointF to, qreal startHalf, qreal endHalf)
 
 // A brush painting down to the left, and the arrow whose tip at (21, 14) is
 // the hot spot.
-QImage pinceau(int scale)
+QImage brushCursor(int scale)
 {
     QImage image = cursorImage(scale);
     {
@@ -621,21 +621,21 @@ QString scaledFileName(const QString& name, int scale)
 bool writeGlyph(const QString& directory, const QString& name)
 {
     static const std::map<QString, std::function<QImage(int)>> glyphs = {
-        {"SBADDITIF", [](int scale) { return additif(kGlyph, scale); }},
-        {"SBPLAGEADD", plage},
-        {"SBLUMINO", lumino},
-        {"SBSOUSTRACTIF", soustractif},
-        {"SBPLAGESOUS", plage},
-        {"SBPEINDRE", peindre},
+        {"SBADDITIF", [](int scale) { return additive(kGlyph, scale); }},
+        {"SBPLAGEADD", beach},
+        {"SBLUMINO", phosphors},
+        {"SBSOUSTRACTIF", subtractive},
+        {"SBPLAGESOUS", beach},
+        {"SBPEINDRE", paint},
         {"SBNUANCIER", [](int scale) { return hexagonPicture(kGlyph, kGlyph, 4, 0.12, 0.0, scale); }},
-        {"SPPRINT", imprimer},
-        {"SBCLIPBOARD", pressePapiers},
-        {"SBHELP", aide},
-        {"SBCLOSE", quitter},
-        {"ICON", [](int scale) { return additif(kGlyph, scale, DiscPlacement::Centred); }},
+        {"SPPRINT", printer},
+        {"SBCLIPBOARD", clipboard},
+        {"SBHELP", help},
+        {"SBCLOSE", quit},
+        {"ICON", [](int scale) { return additive(kGlyph, scale, DiscPlacement::Centred); }},
         {"ABOUT", [](int scale) { return hexagonPicture(151, 124, 9, 0.10, 3.0, scale); }},
-        {"DEPLACER", deplacer},
-        {"PINCEAU", pinceau},
+        {"DEPLACER", moveCursor},
+        {"PINCEAU", brushCursor},
     };
     const auto glyph = glyphs.find(name);
     if (glyph == glyphs.end())

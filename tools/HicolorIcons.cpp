@@ -1,7 +1,7 @@
 // The icon for the desktop's menus, at the sizes of the hicolor theme, and
 // scalable.
-#include "ColourRules.h"
-#include "Pictures.h"
+#include "core/ColourRules.h"
+#include "tools/Pictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "Canvas.h"
-#include "Pictures.h"
+#include "core/Canvas.h"
+#include "tools/Pictures.h"
 
 #include <array>
 #include <string_view>
@@ -49,7 +49,7 @@ int potLeftWall(int pot)
 }
 
 // The hand under the selected pot, its index finger pointing up at the pot.
-constexpr std::array<std::string_view, 25> kDoigt{
+constexpr std::array<std::string_view, 25> kFinger{
     ".........................",
     ".###.....................",
     ".#..##...................",
@@ -99,12 +99,12 @@ Picture drawPots()
 
 Picture drawDoigt()
 {
-    Picture doigt(int(kDoigt[0].size()), int(kDoigt.size()), clWhite);
-    for (int y = 0; y < doigt.height(); ++y)
-        for (int x = 0; x < doigt.width(); ++x)
-            if (kDoigt[std::size_t(y)][std::size_t(x)] == '#')
-                doigt.setPixel(x, y, clBlack);
-    return doigt;
+    Picture finger(int(kFinger[0].size()), int(kFinger.size()), clWhite);
+    for (int y = 0; y < finger.height(); ++y)
+        for (int x = 0; x < finger.width(); ++x)
+            if (kFinger[std::size_t(y)][std::size_t(x)] == '#')
+                finger.setPixel(x, y, clBlack);
+    return finger;
 }
 
 }  // namespace prismela::pictures

@@ -2,8 +2,8 @@
 // them; the build embeds them or copies them beside the executable. A name
 // ending in .bmp is a bitmap, any other a glyph drawn at every scale. With
 // --hicolor it draws the icons that the package gives the desktop's menus.
-#include "Bmp.h"
-#include "Pictures.h"
+#include "core/Bmp.h"
+#include "tools/Pictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // A printer of Qt's printing support, in the high resolution, behind the
 // program's interface.
-#include "Printer.h"
+#include "output/Printer.h"
 
 #include <QApplication>
 #include <QPainter>

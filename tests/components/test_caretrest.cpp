@@ -1,4 +1,4 @@
-#include "CaretRest.h"
+#include "components/CaretRest.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

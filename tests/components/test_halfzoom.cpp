@@ -1,8 +1,8 @@
 // A surface on a screen zoomed by a half step (1.5 unless PRISMELA_TEST_ZOOM
 // says otherwise): the picture is its nearest-neighbour enlargement in
 // blocks of whole device pixels, and the mouse reads the block under it.
-#include "BlockScale.h"
-#include "TImage.h"
+#include "components/ImageControl.h"
+#include "core/BlockScale.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,7 +24,7 @@ BlockScale blocks()
 }
 
 // Every pixel its own colour.
-void drawPattern(TImage& image)
+void drawPattern(ImageControl& image)
 {
     Picture& picture = image.picture();
     for (int y = 0; y < picture.height(); ++y)
@@ -41,7 +41,7 @@ private slots:
 
     void shownInBlocks()
     {
-        TImage image;
+        ImageControl image;
         image.resize(11, 9);
         drawPattern(image);
         const QImage shown = image.grab().toImage();
@@ -73,10 +73,10 @@ private slots:
     {
         QFETCH(int, device);
         QFETCH(double, within);
-        TImage image;
+        ImageControl image;
         image.resize(11, 9);
-        TMouse got;
-        connect(&image, &TImage::mouseDown, this, [&](const TMouse& m) { got = m; });
+        MouseEvent got;
+        connect(&image, &ImageControl::mouseDown, this, [&](const MouseEvent& m) { got = m; });
         const double at = (device + within) / zoom();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at, at), QPointF(at, at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);

@@ -1,5 +1,5 @@
-#include "PaintedRegion.h"
-#include "TImage.h"
+#include "components/ImageControl.h"
+#include "tests/PaintedRegion.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,7 +13,7 @@ private slots:
     // before any drawing made straight on the canvas.
     void heldDrawingsComeFirstAndInOrder()
     {
-        TImage image;
+        ImageControl image;
         image.resize(6, 4);
         int done = 0;
         image.drawWhenNeeded([&](Canvas& c) {
@@ -38,7 +38,7 @@ private slots:
     // A drawing held back while the control is hidden is done when it is shown.
     void heldDrawingIsShown()
     {
-        TImage image;
+        ImageControl image;
         image.resize(8, 8);
         image.drawWhenNeeded([](Canvas& c) {
             c.brush.setColor(clYellow);
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QRect, painted);
         QWidget window;
         window.resize(40, 40);
-        auto* image = new TImage(&window);
+        auto* image = new ImageControl(&window);
         image->resize(10, 10);
         image->picture();
         image->resize(size);
@@ -108,7 +108,7 @@ private slots:
         QFETCH(bool, stretch);
         QFETCH(QPoint, at);
         QFETCH(QColor, colour);
-        TImage image;
+        ImageControl image;
         image.resize(3, 1);
         image.canvas().SetPixel(1, 0, clRed);
         image.resize(9, 3);

@@ -1,4 +1,4 @@
-#include "TLabel3D.h"
+#include "components/TLabel3D.h"
 
 #include <QApplication>
 #include <QImage>
@@ -313,7 +313,7 @@ private slots:
         label.SetAsButton(asButton);
         int seen = 0;
         int clicked = 0;
-        const auto count = [&seen](const TMouse&) { ++seen; };
+        const auto count = [&seen](const MouseEvent&) { ++seen; };
         QObject::connect(&label, &TLabel3D::mouseDown, count);
         QObject::connect(&label, &TLabel3D::mouseMove, count);
         QObject::connect(&label, &TLabel3D::mouseUp, count);
@@ -335,7 +335,7 @@ private slots:
         int presses = 0;
         int clicks = 0;
         int doubleClicks = 0;
-        QObject::connect(&label, &TLabel3D::mouseDown, [&presses](const TMouse&) { ++presses; });
+        QObject::connect(&label, &TLabel3D::mouseDown, [&presses](const MouseEvent&) { ++presses; });
         QObject::connect(&label, &TLabel3D::clicked, [&clicks] { ++clicks; });
         QObject::connect(&label, &TLabel3D::doubleClicked, [&doubleClicks] { ++doubleClicks; });
         send(&label, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {5, 5});

@@ -1,4 +1,4 @@
-#include "TMyPanel.h"
+#include "components/TMyPanel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -56,7 +56,7 @@ Delivery deliver(int type, bool handlersAssigned)
             panel.OnWMUser[i] = handlerNumber(int(i) + 1);
         panel.OnWMMouseTrack = handlerNumber(9);
     }
-    TMessageEvent message(type, 4, 2);
+    MessageEvent message(type, 4, 2);
     message.message.Result = -1;
     QApplication::sendEvent(&panel, &message);
     seen.result = message.message.Result;
@@ -229,7 +229,7 @@ private slots:
         auto* panel = new TMyPanel(&window);
         panel->setGeometry(10, 20, 100, 80);
         QPoint seen(-1, -1);
-        QObject::connect(panel, &TMyPanel::mouseDown, [&seen](const TMouse& m) { seen = {m.x, m.y}; });
+        QObject::connect(panel, &TMyPanel::mouseDown, [&seen](const MouseEvent& m) { seen = {m.x, m.y}; });
         QMouseEvent press(QEvent::MouseButtonPress, given, inWindow, inWindow, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(panel, &press);

@@ -1,5 +1,5 @@
-#include "SliderBlock.h"
-#include "ValueDisplayChoice.h"
+#include "components/SliderBlock.h"
+#include "components/ValueDisplayChoice.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ SliderSet pageE2()
 
 struct Block {
     QWidget page;
-    TSliderBlock sliders{&page, pageE2()};
+    SliderBlock sliders{&page, pageE2()};
 };
 
 }  // namespace

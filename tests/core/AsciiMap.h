@@ -2,7 +2,7 @@
 // Small pictures written as rows of characters, one a pixel, so that a test
 // states the pixels it expects: '.' white, '#' black, 'R' red, 'G' lime,
 // 'B' blue, 'Y' yellow, 'A' aqua; any other colour reads as '?'.
-#include "Picture.h"
+#include "core/Picture.h"
 
 #include <QStringList>
 

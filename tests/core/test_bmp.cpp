@@ -1,5 +1,5 @@
-#include "Bmp.h"
-#include "Canvas.h"
+#include "core/Bmp.h"
+#include "core/Canvas.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ColourChart.h"
+#include "core/ColourChart.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The colouring model on its own, with the program's own pots, finger and
 // clown read from the files the build draws: no application, no widget.
-#include "Bmp.h"
-#include "Colouring.h"
-#include "PaintPage.h"
+#include "core/Bmp.h"
+#include "core/Colouring.h"
+#include "tests/PaintPage.h"
 
 #include <QTest>
 

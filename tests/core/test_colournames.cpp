@@ -1,5 +1,5 @@
-#include "ColourNames.h"
-#include "ValueDisplay.h"
+#include "core/ColourNames.h"
+#include "core/ValueDisplay.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ColourRules.h"
+#include "core/ColourRules.h"
 
 #include <QTest>
 

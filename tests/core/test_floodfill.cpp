@@ -1,5 +1,5 @@
-#include "AsciiMap.h"
-#include "Canvas.h"
+#include "core/Canvas.h"
+#include "tests/core/AsciiMap.h"
 
 #include <QRandomGenerator>
 #include <QTest>

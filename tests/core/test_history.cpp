@@ -1,5 +1,5 @@
-#include "LineDrawing.h"
-#include "PaintHistory.h"
+#include "core/LineDrawing.h"
+#include "core/PaintHistory.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The settings files' reader: what an administrator may type, and the line
 // each key and each bad line is found on.
-#include "IniText.h"
+#include "core/IniText.h"
 
 #include <QTest>
 

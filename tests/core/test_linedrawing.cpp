@@ -1,4 +1,4 @@
-#include "LineDrawing.h"
+#include "core/LineDrawing.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "BitmapProbe.h"
+#include "tests/fuzz/BitmapProbe.h"
 
-#include "Bmp.h"
-#include "Canvas.h"
+#include "core/Bmp.h"
+#include "core/Canvas.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "PaintScreenProbe.h"
+#include "tests/fuzz/PaintScreenProbe.h"
 
-#include "TPeindreScreen.h"
+#include "screens/PaintScreen.h"
 
 #include <QFile>
 
@@ -19,7 +19,7 @@ constexpr std::array<TColor, 12> kFirstPaint = {
 std::string frameAndPotsFault(const Picture& picture)
 {
     for (int pot = 1; pot <= 12; ++pot) {
-        const Point seed = TPeindreScreen::GraineDuPot(pot);
+        const Point seed = PaintScreen::potSeed(pot);
         if (picture.pixel(seed.x, seed.y) != kFirstPaint[std::size_t(pot - 1)])
             return "pot " + std::to_string(pot) + " lost its first paint";
     }
@@ -37,7 +37,7 @@ PaintScreenProbe::PaintScreenProbe(test::FakeServices& fakes) : m_fakes(fakes), 
 {
     auto* drawingPage = new QWidget(m_pages.get());
     drawingPage->resize(480, 385);
-    m_screen = std::make_unique<TPeindreScreen>(
+    m_screen = std::make_unique<PaintScreen>(
         drawingPage, new QWidget(m_pages.get()),
         ScreenContext{[] { return int(ecPeindre); }, [] { return TColor(clWhite); }, fakes.services()});
     m_fakes.files.openAnswer = [this](const QString&, const QString&) { return m_chosen; };
@@ -58,7 +58,7 @@ std::string PaintScreenProbe::load(std::span<const std::uint8_t> bytes, const QS
     file.close();
 
     const Picture before = m_screen->image()->picture();
-    const int potBefore = m_screen->potCourant();
+    const int potBefore = m_screen->currentPot();
     // Refusals are part of the path: a message or an error box.
     m_fakes.messages.texts.clear();
     m_fakes.errors.texts.clear();
@@ -67,7 +67,7 @@ std::string PaintScreenProbe::load(std::span<const std::uint8_t> bytes, const QS
     m_pages->findChild<QPushButton*>(QStringLiteral("BtnCharger"))->click();
     const Picture& after = m_screen->image()->picture();
     if (!m_fakes.messages.texts.isEmpty() || !m_fakes.errors.texts.isEmpty())
-        return after == before && m_screen->potCourant() == potBefore ? std::string()
+        return after == before && m_screen->currentPot() == potBefore ? std::string()
                                                                     : "a refused picture changed the drawing";
     return frameAndPotsFault(after);
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "FakeServices.h"
-#include "Picture.h"
+#include "core/Picture.h"
+#include "tests/FakeServices.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -13,12 +13,12 @@
 
 namespace prismela {
 
-class TPeindreScreen;
+class PaintScreen;
 
 // The paint screen on pages of its own, loading any bytes as a pupil's
 // picture file: chosen in the open dialog, checked, read, drawn at (2, 2)
 // with the pots and their paint after it, as the "Chager une image" button
-// does. Needs a TApplication whose error box is the one of `fakes`;
+// does. Needs a Application whose error box is the one of `fakes`;
 // offscreen is enough.
 class PaintScreenProbe {
 public:
@@ -37,7 +37,7 @@ private:
     QTemporaryDir m_folder;
     QString m_chosen;
     std::unique_ptr<QWidget> m_pages;
-    std::unique_ptr<TPeindreScreen> m_screen;
+    std::unique_ptr<PaintScreen> m_screen;
 };
 
 }  // namespace prismela

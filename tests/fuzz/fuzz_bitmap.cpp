@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes read as a bitmap file the three ways the
 // program reads one; a disagreement stops the run as a crash would.
-#include "BitmapProbe.h"
+#include "tests/fuzz/BitmapProbe.h"
 
 #include <cstdio>
 #include <cstdlib>

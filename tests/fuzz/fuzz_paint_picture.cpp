@@ -2,9 +2,9 @@
 // screen, through the open dialog, the checks, the drawing and the pots.
 // Built once for each file name the open dialog answers; the screen itself
 // tells a PNG page by its first bytes, not by its name.
-#include "Application.h"
-#include "FakeServices.h"
-#include "PaintScreenProbe.h"
+#include "platform/Application.h"
+#include "tests/FakeServices.h"
+#include "tests/fuzz/PaintScreenProbe.h"
 
 #ifndef PRISMELA_FUZZ_FILE_NAME
 #define PRISMELA_FUZZ_FILE_NAME "dessin.bmp"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Lives as long as the process: libFuzzer ends it with exit().
     static prismela::test::FakeServices fakes;
-    static prismela::TApplication application(*argc, *argv, fakes.errors);
+    static prismela::Application application(*argc, *argv, fakes.errors);
     static prismela::PaintScreenProbe paintScreen(fakes);
     probe = &paintScreen;
     return 0;

@@ -1,9 +1,9 @@
 // Every input a fuzzing run ever stopped on, and every seed it starts from,
 // fed again through the same entry points, in the ordinary suite.
-#include "Application.h"
-#include "BitmapProbe.h"
-#include "FakeServices.h"
-#include "PaintScreenProbe.h"
+#include "platform/Application.h"
+#include "tests/FakeServices.h"
+#include "tests/fuzz/BitmapProbe.h"
+#include "tests/fuzz/PaintScreenProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +97,7 @@ private slots:
 int main(int argc, char** argv)
 {
     test::FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestFuzzReplay test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,6 +1,6 @@
-#include "OutputFixture.h"
+#include "tests/output/OutputFixture.h"
 
-#include "QtSurface.h"
+#include "platform/QtSurface.h"
 
 namespace prismela::test {
 
@@ -18,9 +18,9 @@ void drawPattern(Canvas& canvas, TColor body)
     fill(kPurple, 0, h - 17, w, h);
 }
 
-TColor bodyColourOf(int ecran)
+TColor bodyColourOf(int screen)
 {
-    switch (ecran) {
+    switch (screen) {
     case 1:
     case 4:
         return clRed;
@@ -38,8 +38,8 @@ TColor bodyColourOf(int ecran)
 }
 
 struct Surfaces::Parts {
-    TMyPanel addSous, plageAdd, lumino, plageSous;
-    TImage peindre, nuancier;
+    TMyPanel discs, additiveBeach, phosphors, subtractiveBeach;
+    ImageControl paint, chart;
 };
 
 namespace {
@@ -53,7 +53,7 @@ void preparePanel(TMyPanel& panel, TColor body)
     panel.Repaint();
 }
 
-void prepareImage(TImage& image, TColor body)
+void prepareImage(ImageControl& image, TColor body)
 {
     image.resize(kWidth, kHeight);
     drawPattern(image.canvas(), body);
@@ -63,48 +63,48 @@ void prepareImage(TImage& image, TColor body)
 
 Surfaces::Surfaces() : m(std::make_unique<Parts>())
 {
-    preparePanel(m->addSous, bodyColourOf(1));
-    preparePanel(m->plageAdd, bodyColourOf(2));
-    preparePanel(m->lumino, bodyColourOf(3));
-    preparePanel(m->plageSous, bodyColourOf(5));
-    prepareImage(m->peindre, bodyColourOf(6));
-    prepareImage(m->nuancier, bodyColourOf(7));
+    preparePanel(m->discs, bodyColourOf(1));
+    preparePanel(m->additiveBeach, bodyColourOf(2));
+    preparePanel(m->phosphors, bodyColourOf(3));
+    preparePanel(m->subtractiveBeach, bodyColourOf(5));
+    prepareImage(m->paint, bodyColourOf(6));
+    prepareImage(m->chart, bodyColourOf(7));
 }
 
 Surfaces::~Surfaces() = default;
 
-Capture Surfaces::captureOf(int ecran) const
+Capture Surfaces::captureOf(int screen) const
 {
-    switch (ecran) {
+    switch (screen) {
     case 1:
     case 4:
-        return {m->addSous.surfaceImage()};
+        return {m->discs.surfaceImage()};
     case 2:
-        return {m->plageAdd.surfaceImage(), 17, 20};
+        return {m->additiveBeach.surfaceImage(), 17, 20};
     case 3:
-        return {m->lumino.surfaceImage()};
+        return {m->phosphors.surfaceImage()};
     case 5:
-        return {m->plageSous.surfaceImage(), 17, 20};
+        return {m->subtractiveBeach.surfaceImage(), 17, 20};
     case 6:
-        return {imageOf(m->peindre.picture()), 20, 0};
+        return {imageOf(m->paint.picture()), 20, 0};
     default:
-        return {imageOf(m->nuancier.picture())};
+        return {imageOf(m->chart.picture())};
     }
 }
 
-TOutput Surfaces::outputOn(PrintForms forms, int ecran, Services services) const
+CaptureOutput Surfaces::outputOn(PrintForms forms, int screen, Services services) const
 {
-    return TOutput(forms, [this, ecran] { return captureOf(ecran); }, nullptr, services);
+    return CaptureOutput(forms, [this, screen] { return captureOf(screen); }, nullptr, services);
 }
 
 TMyPanel& Surfaces::discs()
 {
-    return m->addSous;
+    return m->discs;
 }
 
-TImage& Surfaces::paint()
+ImageControl& Surfaces::paint()
 {
-    return m->peindre;
+    return m->paint;
 }
 
 TColor colourAt(const QImage& image, int x, int y)

@@ -2,11 +2,11 @@
 // Six surfaces at the screens' size, each painted with a pattern that tells
 // it from the others and shows where its bottom rows went, captured as each
 // screen captures its own; and the print forms.
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
-#include "TImage.h"
-#include "TMyPanel.h"
-#include "TOutput.h"
+#include "components/ImageControl.h"
+#include "components/TMyPanel.h"
+#include "output/CaptureOutput.h"
+#include "output/TFrmImprime.h"
+#include "output/TFrmPatience.h"
 
 #include <QImage>
 
@@ -25,7 +25,7 @@ constexpr TColor kPurple = 0x800080;
 void drawPattern(Canvas& canvas, TColor body);
 
 // The colour that marks each surface.
-TColor bodyColourOf(int ecran);
+TColor bodyColourOf(int screen);
 
 class Surfaces {
 public:
@@ -34,11 +34,11 @@ public:
     // What screen `ecran` hands to output: the disc panel for 1 and 4, 17 rows
     // dropped by printing and 20 blank on the clipboard on 2 and 5, the silver
     // band's 20 dropped by printing on 6, the chart for any unknown code.
-    Capture captureOf(int ecran) const;
+    Capture captureOf(int screen) const;
     // Output on the surface of screen `ecran`.
-    TOutput outputOn(PrintForms forms, int ecran, Services services) const;
+    CaptureOutput outputOn(PrintForms forms, int screen, Services services) const;
     TMyPanel& discs();
-    TImage& paint();
+    ImageControl& paint();
 
 private:
     struct Parts;
@@ -47,9 +47,9 @@ private:
 
 // The print forms as the main window makes them.
 struct TestPrintForms {
-    TFrmImprime imprime;
+    TFrmImprime sizeForm;
     TFrmPatience patience;
-    PrintForms forms() { return {imprime, patience}; }
+    PrintForms forms() { return {sizeForm, patience}; }
 };
 
 // The colour of an image's pixel as the program speaks of it.

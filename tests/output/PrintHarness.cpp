@@ -1,9 +1,9 @@
-#include "PrintHarness.h"
+#include "tests/output/PrintHarness.h"
 
-#include "OutputFixture.h"
-#include "PrintLayout.h"
-#include "TFrmImprime.h"
-#include "TRadioGroup.h"
+#include "components/RadioGroup.h"
+#include "output/PrintLayout.h"
+#include "output/TFrmImprime.h"
+#include "tests/output/OutputFixture.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -37,7 +37,7 @@ void answerSizeDialog(TFrmImprime& dialog, int itemIndex, Answer answer)
         case Answer::OK:
             dialog.BitBtn1->click();
             break;
-        case Answer::Annuler:
+        case Answer::Cancel:
             dialog.BitBtn2->click();
             break;
         case Answer::Return:
@@ -151,7 +151,7 @@ bool near(TColor a, TColor b)
 
 }  // namespace
 
-void checkPrintedPage(const QImage& page, const QRectF& expected, int ecran, QSize captured)
+void checkPrintedPage(const QImage& page, const QRectF& expected, int screen, QSize captured)
 {
     QVERIFY(!page.isNull());
     const QRect ink = inkBounds(page);
@@ -177,12 +177,12 @@ void checkPrintedPage(const QImage& page, const QRectF& expected, int ecran, QSi
     const int h = captured.height();
     std::vector<Sample> samples = {
         {w / 4, h / 4, kBlock},               // top left: the picture is not upside down
-        {3 * w / 4, h / 4, bodyColourOf(ecran)},  // tells which surface was printed
-        {w / 4, 5 * h / 8, bodyColourOf(ecran)},
+        {3 * w / 4, h / 4, bodyColourOf(screen)},  // tells which surface was printed
+        {w / 4, 5 * h / 8, bodyColourOf(screen)},
     };
     // The last row shows whether the bottom was cut, where a row is big enough to look at.
     if (scale >= 1.5) {
-        const TColor lastRow = ecran == 2 || ecran == 5 ? kTeal : ecran == 6 ? bodyColourOf(6) : kPurple;
+        const TColor lastRow = screen == 2 || screen == 5 ? kTeal : screen == 6 ? bodyColourOf(6) : kPurple;
         samples.push_back({w / 2, h - 1, lastRow});
     }
     for (const Sample& s : samples) {

@@ -13,7 +13,7 @@ class TFrmImprime;
 
 namespace prismela::test {
 
-enum class Answer { OK, Annuler, Return, Escape };
+enum class Answer { OK, Cancel, Return, Escape };
 
 // Once the size dialog is open: chooses `itemIndex` (-1 leaves the choice as
 // it is) and closes the dialog by `answer`.
@@ -48,6 +48,6 @@ QRectF expectedPicture(const PrinterSetting& printer, int dpi, double factor, QS
 // Checks (with QVERIFY, so the caller looks at QTest::currentTestFailed) that
 // the page holds the pattern of screen `ecran`, captured at `captured`, in
 // `expected`, within a pixel or two.
-void checkPrintedPage(const QImage& page, const QRectF& expected, int ecran, QSize captured);
+void checkPrintedPage(const QImage& page, const QRectF& expected, int screen, QSize captured);
 
 }  // namespace prismela::test

@@ -1,7 +1,7 @@
 // What printing takes of each screen, and what the clipboard receives.
-#include "FakeServices.h"
-#include "OutputFixture.h"
-#include "ScreenCapture.h"
+#include "output/ScreenCapture.h"
+#include "tests/FakeServices.h"
+#include "tests/output/OutputFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,7 +18,7 @@ private slots:
 
     void printCapture_data()
     {
-        QTest::addColumn<int>("ecran");
+        QTest::addColumn<int>("screen");
         QTest::addColumn<int>("height");
         QTest::addColumn<TColor>("lastRow");
         QTest::newRow("1 discs") << 1 << kHeight << kPurple;
@@ -33,15 +33,15 @@ private slots:
     }
     void printCapture()
     {
-        QFETCH(int, ecran);
+        QFETCH(int, screen);
         QFETCH(int, height);
         QFETCH(TColor, lastRow);
-        const QImage capture = capturePourImpression(m_surfaces.captureOf(ecran));
+        const QImage capture = capturePourImpression(m_surfaces.captureOf(screen));
         QCOMPARE(capture.format(), QImage::Format_RGB888);
         QCOMPARE(capture.size(), QSize(kWidth, height));
         // Top-left corner first: the black block starts the picture.
         QCOMPARE(colourAt(capture, 0, 0), kBlock);
-        QCOMPARE(colourAt(capture, kWidth - 1, 0), bodyColourOf(ecran));
+        QCOMPARE(colourAt(capture, kWidth - 1, 0), bodyColourOf(screen));
         QCOMPARE(colourAt(capture, kWidth - 1, height - 1), lastRow);
     }
 
@@ -55,7 +55,7 @@ private slots:
 
     void clipboardCopy_data()
     {
-        QTest::addColumn<int>("ecran");
+        QTest::addColumn<int>("screen");
         QTest::addColumn<TColor>("belowCut");  // the row 20 from the bottom
         QTest::addColumn<TColor>("lastRow");
         QTest::newRow("1 discs, whole") << 1 << kTeal << kPurple;
@@ -69,21 +69,21 @@ private slots:
     }
     void clipboardCopy()
     {
-        QFETCH(int, ecran);
+        QFETCH(int, screen);
         QFETCH(TColor, belowCut);
         QFETCH(TColor, lastRow);
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("ce qui était là"));
 
-        TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
+        CaptureOutput output = m_surfaces.outputOn(m_forms.forms(), screen, m_fakes.services());
         output.SBClipBoardClick();
 
         QVERIFY(!clipboard->mimeData()->hasText());
         const QImage copy = clipboard->image();
         QCOMPARE(copy.size(), QSize(kWidth, kHeight));
         QCOMPARE(colourAt(copy, 0, 0), kBlock);
-        QCOMPARE(colourAt(copy, kWidth - 1, 0), bodyColourOf(ecran));
-        QCOMPARE(colourAt(copy, kWidth - 1, kHeight - 21), bodyColourOf(ecran));
+        QCOMPARE(colourAt(copy, kWidth - 1, 0), bodyColourOf(screen));
+        QCOMPARE(colourAt(copy, kWidth - 1, kHeight - 21), bodyColourOf(screen));
         QCOMPARE(colourAt(copy, 0, kHeight - 20), belowCut);
         QCOMPARE(colourAt(copy, kWidth - 1, kHeight - 1), lastRow);
         QCOMPARE(m_messages, QStringList{QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers")});
@@ -93,7 +93,7 @@ private slots:
     void clipboardKeepsItsCopy()
     {
         Surfaces own;
-        TOutput output = own.outputOn(m_forms.forms(), 1, m_fakes.services());
+        CaptureOutput output = own.outputOn(m_forms.forms(), 1, m_fakes.services());
         output.SBClipBoardClick();
         TMyPanel& discs = own.discs();
         discs.canvas().brush.setColor(clYellow);
@@ -120,7 +120,7 @@ private slots:
             before.fill(Qt::white);
             clipboard->setImage(before);
         }
-        TOutput output = m_surfaces.outputOn(m_forms.forms(), 6, m_fakes.services());
+        CaptureOutput output = m_surfaces.outputOn(m_forms.forms(), 6, m_fakes.services());
         output.setClipboardWriter([](const QImage&) {});
 
         QString error;

@@ -1,7 +1,7 @@
 // The two forms of printing as they open.
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
-#include "TRadioGroup.h"
+#include "components/RadioGroup.h"
+#include "output/TFrmImprime.h"
+#include "output/TFrmPatience.h"
 
 #include <QPushButton>
 #include <QScreen>

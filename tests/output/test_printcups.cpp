@@ -1,8 +1,8 @@
 // The print command through a real CUPS queue, PrismelaPDF (cups-pdf, set up
 // by cups-setup.sh): each screen at each size becomes a PDF, read back here.
-#include "FakeServices.h"
-#include "OutputFixture.h"
-#include "PrintHarness.h"
+#include "tests/FakeServices.h"
+#include "tests/output/OutputFixture.h"
+#include "tests/output/PrintHarness.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -83,9 +83,9 @@ QString waitForJobPdf(const QDir& dir, const QString& title, int after)
     return {};
 }
 
-QSize capturedSize(int ecran)
+QSize capturedSize(int screen)
 {
-    const int cut = ecran == 2 || ecran == 5 ? 17 : ecran == 6 ? 20 : 0;
+    const int cut = screen == 2 || screen == 5 ? 17 : screen == 6 ? 20 : 0;
     return {kWidth, kHeight - cut};
 }
 
@@ -103,22 +103,22 @@ private slots:
     }
     void printsOnTheQueue_data()
     {
-        QTest::addColumn<int>("ecran");
+        QTest::addColumn<int>("screen");
         QTest::addColumn<int>("itemIndex");
         const char* sizes[] = {"1/4", "1/2", "full"};
-        for (int ecran = 1; ecran <= 7; ++ecran)
+        for (int screen = 1; screen <= 7; ++screen)
             for (int item = 0; item < 3; ++item)
-                QTest::addRow("screen %d, %s page", ecran, sizes[item]) << ecran << item;
+                QTest::addRow("screen %d, %s page", screen, sizes[item]) << screen << item;
     }
     void printsOnTheQueue()
     {
-        QFETCH(int, ecran);
+        QFETCH(int, screen);
         QFETCH(int, itemIndex);
         const QDir out = queueOutput();
         const int before = lastJobOfOurs();
         PrinterSetting setting;
-        TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
-        const QString hint = kHints[std::size_t(ecran - 1)];
+        CaptureOutput output = m_surfaces.outputOn(m_forms.forms(), screen, m_fakes.services());
+        const QString hint = kHints[std::size_t(screen - 1)];
         output.setCurrentHint([hint] { return hint; });
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::NativeFormat);
@@ -127,7 +127,7 @@ private slots:
             return printer.printerName() == kQueue;
         });
 
-        answerSizeDialog(m_forms.imprime, itemIndex, Answer::OK);
+        answerSizeDialog(m_forms.sizeForm, itemIndex, Answer::OK);
         output.SPPrintClick();
 
         const QString title = QStringLiteral("Prismela - ") + hint;
@@ -135,8 +135,8 @@ private slots:
         QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF of a job titled « %1 » in %2").arg(title, out.path())));
         QCOMPARE(pdfPageCount(pdf), 1);
         const double factors[] = {0.25, 0.5, 1.0};
-        const QSize captured = capturedSize(ecran);
-        checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, factors[itemIndex], captured), ecran,
+        const QSize captured = capturedSize(screen);
+        checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, factors[itemIndex], captured), screen,
                          captured);
         if (!QTest::currentTestFailed())
             QFile::remove(pdf);

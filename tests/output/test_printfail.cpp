@@ -4,13 +4,13 @@
 // dialog, a printer error in the middle of the page. Each is reported in
 // French, sends nothing to the queue, changes nothing on screen or in the
 // size dialog, and the next print goes through once the queue is back.
-#include "ImprimeBitmap.h"
-#include "Messages.h"
-#include "FakeServices.h"
-#include "OutputFixture.h"
-#include "PrintHarness.h"
-#include "ScreenCapture.h"
-#include "TRadioGroup.h"
+#include "components/RadioGroup.h"
+#include "output/ImprimeBitmap.h"
+#include "output/ScreenCapture.h"
+#include "platform/Messages.h"
+#include "tests/FakeServices.h"
+#include "tests/output/OutputFixture.h"
+#include "tests/output/PrintHarness.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -121,10 +121,10 @@ private slots:
     {
         QFETCH(Failure, failure);
         QFETCH(QString, message);
-        const int ecran = 6;
-        TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
-        const QImage screenBefore = capturePourPressePapiers(m_surfaces.captureOf(ecran));
-        m_forms.imprime.RGTaille->SetItemIndex(1);
+        const int screen = 6;
+        CaptureOutput output = m_surfaces.outputOn(m_forms.forms(), screen, m_fakes.services());
+        const QImage screenBefore = clipboardCapture(m_surfaces.captureOf(screen));
+        m_forms.sizeForm.RGTaille->SetItemIndex(1);
 
         // The queue fails once the pupil has chosen it, and is set right by the end in any case.
         std::function<void()> breakQueue = [] {};
@@ -165,7 +165,7 @@ private slots:
         });
         const ShowHideCounter notice(&m_forms.patience);
 
-        answerSizeDialog(m_forms.imprime, -1, Answer::OK);
+        answerSizeDialog(m_forms.sizeForm, -1, Answer::OK);
         QString error;
         try {
             output.SPPrintClick();
@@ -178,12 +178,12 @@ private slots:
         QCOMPARE(error, message);
         QCOMPARE(heldJobs(), 0);
         QVERIFY(!m_forms.patience.isVisible());
-        QCOMPARE(m_forms.imprime.RGTaille->ItemIndex(), 1);
-        QVERIFY(capturePourPressePapiers(m_surfaces.captureOf(ecran)) == screenBefore);
+        QCOMPARE(m_forms.sizeForm.RGTaille->ItemIndex(), 1);
+        QVERIFY(clipboardCapture(m_surfaces.captureOf(screen)) == screenBefore);
 
         // The queue is back: the same printer, kept with the pupil's choice, prints.
         output.setPrintDialog([](QPrinter& printer) { return printer.printerName() == kQueue; });
-        answerSizeDialog(m_forms.imprime, -1, Answer::OK);
+        answerSizeDialog(m_forms.sizeForm, -1, Answer::OK);
         m_fakes.messages.texts.clear();
         output.SPPrintClick();
         QCOMPARE(heldJobs(), 1);

@@ -1,5 +1,5 @@
 // The arithmetic of the printed picture: its width, its height and the margin.
-#include "PrintLayout.h"
+#include "output/PrintLayout.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The wait a school sets between two prints, on a clock the test moves.
-#include "FakeServices.h"
-#include "PrintPacing.h"
+#include "output/PrintPacing.h"
+#include "tests/FakeServices.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The print command on a PDF printer: the size dialog, the picture's place and
 // size on the page for every screen and size, cancelling, printer errors.
-#include "Messages.h"
-#include "FakeServices.h"
-#include "OutputFixture.h"
-#include "PrintHarness.h"
-#include "TRadioGroup.h"
+#include "components/RadioGroup.h"
+#include "platform/Messages.h"
+#include "tests/FakeServices.h"
+#include "tests/output/OutputFixture.h"
+#include "tests/output/PrintHarness.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kDpi = 150;
 
-QSize capturedSize(int ecran)
+QSize capturedSize(int screen)
 {
-    switch (ecran) {
+    switch (screen) {
     case 2:
     case 5:
         return {kWidth, kHeight - 17};
@@ -36,17 +36,17 @@ QSize capturedSize(int ecran)
 class TestPrintPdf : public QObject {
     Q_OBJECT
 private slots:
-    void init() { m_forms.imprime.RGTaille->SetItemIndex(0); }
+    void init() { m_forms.sizeForm.RGTaille->SetItemIndex(0); }
 
     void printsEveryScreenAtEverySize_data()
     {
-        QTest::addColumn<int>("ecran");
+        QTest::addColumn<int>("screen");
         QTest::addColumn<int>("itemIndex");
         QTest::addColumn<QPageLayout::Orientation>("orientation");
         const char* sizes[] = {"1/4", "1/2", "full"};
-        for (int ecran : {1, 2, 3, 4, 5, 6, 7, 0, 8})
+        for (int screen : {1, 2, 3, 4, 5, 6, 7, 0, 8})
             for (int item = 0; item < 3; ++item)
-                QTest::addRow("screen %d, %s page", ecran, sizes[item]) << ecran << item << QPageLayout::Portrait;
+                QTest::addRow("screen %d, %s page", screen, sizes[item]) << screen << item << QPageLayout::Portrait;
         // The top margin follows the width, not the height, of the page. (A full
         // width picture is taller than a landscape page: the page cuts it.)
         for (int item = 0; item < 2; ++item)
@@ -54,13 +54,13 @@ private slots:
     }
     void printsEveryScreenAtEverySize()
     {
-        QFETCH(int, ecran);
+        QFETCH(int, screen);
         QFETCH(int, itemIndex);
         QFETCH(QPageLayout::Orientation, orientation);
         const QString pdf = m_dir.filePath(QStringLiteral("page.pdf"));
         QFile::remove(pdf);
         PrinterSetting setting;
-        TOutput output = m_surfaces.outputOn(m_forms.forms(), ecran, m_fakes.services());
+        CaptureOutput output = m_surfaces.outputOn(m_forms.forms(), screen, m_fakes.services());
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
@@ -71,7 +71,7 @@ private slots:
         const ShowHideCounter notice(&m_forms.patience);
         output.setCurrentHint([] { return QStringLiteral("Synthèse additive"); });
 
-        answerSizeDialog(m_forms.imprime, itemIndex, Answer::OK);
+        answerSizeDialog(m_forms.sizeForm, itemIndex, Answer::OK);
         output.SPPrintClick();
 
         QCOMPARE(notice.shown, 1);
@@ -79,8 +79,8 @@ private slots:
         QCOMPARE(pdfPageCount(pdf), 1);
         QCOMPARE(pdfTitle(pdf), QStringLiteral("Prismela - Synthèse additive"));
         const double factors[] = {0.25, 0.5, 1.0};
-        const QSize captured = capturedSize(ecran);
-        checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, factors[itemIndex], captured), ecran,
+        const QSize captured = capturedSize(screen);
+        checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, factors[itemIndex], captured), screen,
                          captured);
     }
 
@@ -88,7 +88,7 @@ private slots:
     void sizeChoiceSurvivesCancelling_data()
     {
         QTest::addColumn<Answer>("cancel");
-        QTest::newRow("Annuler") << Answer::Annuler;
+        QTest::newRow("Annuler") << Answer::Cancel;
         QTest::newRow("Escape") << Answer::Escape;
     }
     void sizeChoiceSurvivesCancelling()
@@ -96,7 +96,7 @@ private slots:
         QFETCH(Answer, cancel);
         const QString pdf = m_dir.filePath(QStringLiteral("cancelled.pdf"));
         QFile::remove(pdf);
-        TOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
+        CaptureOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
         PrinterSetting setting;
         output.setPrintDialog([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -105,13 +105,13 @@ private slots:
             return true;
         });
 
-        answerSizeDialog(m_forms.imprime, 2, cancel);
+        answerSizeDialog(m_forms.sizeForm, 2, cancel);
         output.SPPrintClick();
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(m_forms.imprime.RGTaille->ItemIndex(), 2);
+        QCOMPARE(m_forms.sizeForm.RGTaille->ItemIndex(), 2);
 
         // Enter takes the default button, OK, and the full page that was left chosen.
-        answerSizeDialog(m_forms.imprime, -1, Answer::Return);
+        answerSizeDialog(m_forms.sizeForm, -1, Answer::Return);
         output.SPPrintClick();
         checkPrintedPage(renderPdf(pdf, kDpi), expectedPicture(setting, kDpi, 1.0, capturedSize(1)), 1,
                          capturedSize(1));
@@ -119,9 +119,9 @@ private slots:
 
     void cancellingThePrintDialogPrintsNothing()
     {
-        TOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
+        CaptureOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
         output.setPrintDialog([](QPrinter&) { return false; });
-        const ShowHideCounter sizeDialog(&m_forms.imprime);
+        const ShowHideCounter sizeDialog(&m_forms.sizeForm);
         const ShowHideCounter notice(&m_forms.patience);
         output.SPPrintClick();
         QCOMPARE(sizeDialog.shown, 0);
@@ -131,14 +131,14 @@ private slots:
     // A file that cannot be written stands for a printer that refuses the document.
     void aPrinterThatRefusesRaisesItsError()
     {
-        TOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
+        CaptureOutput output = m_surfaces.outputOn(m_forms.forms(), 1, m_fakes.services());
         output.setPrintDialog([](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QStringLiteral("/nulle/part/page.pdf"));
             return true;
         });
         const ShowHideCounter notice(&m_forms.patience);
-        answerSizeDialog(m_forms.imprime, -1, Answer::OK);
+        answerSizeDialog(m_forms.sizeForm, -1, Answer::OK);
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         try {
             output.SPPrintClick();

@@ -1,6 +1,6 @@
-#include "FakeServices.h"
-#include "OutputFixture.h"
-#include "QtSurface.h"
+#include "platform/QtSurface.h"
+#include "tests/FakeServices.h"
+#include "tests/output/OutputFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +56,7 @@ class TestSave : public QObject {
     QString filter;
     TestPrintForms forms;
     std::unique_ptr<Surfaces> surfaces;
-    std::unique_ptr<TOutput> output;
+    std::unique_ptr<CaptureOutput> output;
 
     QImage paintSurface() { return imageOf(surfaces->paint().picture()).copy(); }
 
@@ -77,8 +77,8 @@ private slots:
         answer.clear();
         surfaces = std::make_unique<Surfaces>();
         // Whatever screen is current: Ctrl+S saves the paint screen's capture.
-        output = std::make_unique<TOutput>(forms.forms(), [this] { return surfaces->captureOf(1); }, nullptr,
-                                           fakes.services());
+        output = std::make_unique<CaptureOutput>(forms.forms(), [this] { return surfaces->captureOf(1); }, nullptr,
+                                                 fakes.services());
     }
 
     void cleanup()
@@ -99,7 +99,7 @@ private slots:
         const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         QVERIFY(old.setPermissions(permissions));
 
-        output->EnregistrerDessin(surfaces->captureOf(6));
+        output->saveDrawing(surfaces->captureOf(6));
 
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         QCOMPARE(proposed, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
@@ -120,7 +120,7 @@ private slots:
     {
         const QImage before = paintSurface();
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);
-        output->EnregistrerDessin(surfaces->captureOf(6));
+        output->saveDrawing(surfaces->captureOf(6));
         QVERIFY(messages.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
         QCOMPARE(paintSurface(), before);
@@ -169,7 +169,7 @@ private slots:
             std::optional<FileSizeCap> cap;
             if (capBytes)
                 cap.emplace(rlim_t(capBytes));
-            output->EnregistrerDessin(surfaces->captureOf(6));
+            output->saveDrawing(surfaces->captureOf(6));
         }
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(reason), qPrintable(messages.first()));
@@ -217,7 +217,7 @@ private slots:
         const QStringList folderBefore = everythingIn(dir.path());
         const QByteArray targetBefore = contentOf(targetPath);
 
-        output->EnregistrerDessin(surfaces->captureOf(6));
+        output->saveDrawing(surfaces->captureOf(6));
 
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         const QFileInfo saved(answer);

@@ -1,8 +1,8 @@
 // The two beach pictures, read from the embedded resources as the beach
 // screens read them, checked against the seeds the screens fill from.
-#include "Bmp.h"
-#include "Canvas.h"
-#include "Resources.h"
+#include "core/Bmp.h"
+#include "core/Canvas.h"
+#include "platform/Resources.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The paint pots, the finger and the default drawing, read as the program
 // reads them: the pots and the finger from the embedded resources, the
 // drawing from the file the build puts beside the executable.
-#include "Bmp.h"
-#include "Canvas.h"
-#include "Resources.h"
+#include "core/Bmp.h"
+#include "core/Canvas.h"
+#include "platform/Resources.h"
 
 #include <QFile>
 #include <QTest>

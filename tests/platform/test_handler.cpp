@@ -1,8 +1,8 @@
 // Where an error that ends a handler goes: the application's error box, with
 // the platform's French message, and the program goes on.
-#include "Application.h"
-#include "FakeServices.h"
-#include "Handler.h"
+#include "platform/Application.h"
+#include "platform/Handler.h"
+#include "tests/FakeServices.h"
 
 #include <QtTest>
 
@@ -93,7 +93,7 @@ private:
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestHandler test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

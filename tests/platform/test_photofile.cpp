@@ -1,10 +1,10 @@
 // The pupil's photo as the beach screens read it: PNG and JPEG told by their
 // first bytes, turned upright by their EXIF orientation, and the files that
 // are refused before anything is decoded.
-#include "Messages.h"
-#include "PhotoFile.h"
-#include "PngWriter.h"
-#include "QtSurface.h"
+#include "platform/Messages.h"
+#include "platform/PhotoFile.h"
+#include "platform/QtSurface.h"
+#include "tests/PngWriter.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "Messages.h"
-#include "Resources.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -4,10 +4,10 @@
 // picture was taken, 1 when it was refused (the message on standard error),
 // 2 when the screen was left broken. Also the program timed and measured
 // for a large page.
-#include "Application.h"
-#include "Bmp.h"
-#include "FakeServices.h"
-#include "PaintScreenProbe.h"
+#include "core/Bmp.h"
+#include "platform/Application.h"
+#include "tests/FakeServices.h"
+#include "tests/fuzz/PaintScreenProbe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     test::FakeServices fakes;
-    TApplication application(argc, argv, fakes.errors);
+    Application application(argc, argv, fakes.errors);
     PaintScreenProbe screen(fakes);
 
     QFile in(QString::fromLocal8Bit(argv[1]));

@@ -1,8 +1,8 @@
-#include "FocusChain.h"
-#include "FakeServices.h"
-#include "PaintedRegion.h"
-#include "QtSurface.h"
-#include "TDiscScreen.h"
+#include "platform/QtSurface.h"
+#include "screens/DiscScreen.h"
+#include "tests/FakeServices.h"
+#include "tests/PaintedRegion.h"
+#include "tests/screens/FocusChain.h"
 
 #include <QLayout>
 #include <QPaintEvent>
@@ -16,19 +16,19 @@ using namespace prismela;
 
 namespace {
 
-constexpr Point kStartRouge{110, 110};
-constexpr Point kStartBleu{370, 275};
-constexpr Point kStartVert{265, 275};
+constexpr Point kStartRed{110, 110};
+constexpr Point kStartBlue{370, 275};
+constexpr Point kStartGreen{265, 275};
 
 // The disc screen on its two pages, laid out as the main window shows it.
 struct DiscFixture {
-    explicit DiscFixture(int ecranCode = ecAdditif) : ecran(ecranCode)
+    explicit DiscFixture(int code = ecAdditif) : screenCode(code)
     {
         // A shape of its own, so that the tests can tell cursor 6 from the arrow.
         fakes.cursors.install(6, QCursor(Qt::SizeAllCursor));
         panel->resize(480, 385);
-        panel->SetColor(ecran == ecSoustractif ? clWhite : clBlack);
-        screen.MiseEnPlaceDisques();
+        panel->SetColor(screenCode == ecSoustractif ? clWhite : clBlack);
+        screen.placeDiscs();
         panel->Repaint();
     }
 
@@ -43,7 +43,7 @@ struct DiscFixture {
     QScrollBar* slider(int channel) const { return screen.sliders().slider(channel); }
     QString label(int channel) const { return screen.sliders().label(channel)->text(); }
 
-    TMouse at(int x, int y) const { return {Qt::LeftButton, Qt::LeftButton, {}, x, y}; }
+    MouseEvent at(int x, int y) const { return {Qt::LeftButton, Qt::LeftButton, {}, x, y}; }
     void drag(Point from, Point to)
     {
         screen.MPAddSousMouseDown(at(from.x, from.y));
@@ -54,8 +54,8 @@ struct DiscFixture {
     test::FakeServices fakes;
     QWidget drawingPage;
     QWidget sidePage;
-    int ecran;
-    TDiscScreen screen{&drawingPage, &sidePage, ScreenContext{[this] { return ecran; }, {}, fakes.services()}};
+    int screenCode;
+    DiscScreen screen{&drawingPage, &sidePage, ScreenContext{[this] { return screenCode; }, {}, fakes.services()}};
     TMyPanel* panel = screen.panel();
 };
 
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(f.sidePage.findChild<QScrollBar*>("UnSB")->isHidden());
         QVERIFY(!f.screen.sliders().coupling()->isChecked());
         QCOMPARE(f.screen.sliders().coupling()->text(), QStringLiteral("Coupler RVB"));
-        const QList<QWidget*> tabOrder = {f.slider(0), f.slider(1), f.slider(2), f.sidePage.findChild<TMemo*>("Memo1"),
+        const QList<QWidget*> tabOrder = {f.slider(0), f.slider(1), f.slider(2), f.sidePage.findChild<Memo*>("Memo1"),
                                           f.screen.sliders().coupling(), f.sidePage.findChild<QScrollBar*>("UnSB")};
         QCOMPARE(tabSequence(tabOrder), tabOrder);
     }
@@ -94,11 +94,11 @@ private slots:
     void startingLayout()
     {
         DiscFixture f;
-        QCOMPARE(f.screen.etat().Rayon, 105);
-        QCOMPARE(f.screen.etat().CentreRouge, kStartRouge);
-        QCOMPARE(f.screen.etat().CentreBleu, kStartBleu);
-        QCOMPARE(f.screen.etat().CentreVert, kStartVert);
-        QCOMPARE(f.screen.etat().DisqueSaisi, false);
+        QCOMPARE(f.screen.state().Rayon, 105);
+        QCOMPARE(f.screen.state().CentreRouge, kStartRed);
+        QCOMPARE(f.screen.state().CentreBleu, kStartBlue);
+        QCOMPARE(f.screen.state().CentreVert, kStartGreen);
+        QCOMPARE(f.screen.state().DisqueSaisi, false);
     }
 
     // A drag step and a slider change paint again the boxes of the disc
@@ -109,11 +109,11 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<QRegion>("painted");
         QTest::newRow("drag step") << Change([](DiscFixture& f) {
-            f.screen.MPAddSousMouseDown(f.at(kStartRouge.x, kStartRouge.y));
-            f.screen.MPAddSousMouseMove(f.at(kStartRouge.x + 7, kStartRouge.y + 3));
-        }) << QRegion(discBox(kStartRouge).united(discBox(offset(kStartRouge, 7, 3))));
+            f.screen.MPAddSousMouseDown(f.at(kStartRed.x, kStartRed.y));
+            f.screen.MPAddSousMouseMove(f.at(kStartRed.x + 7, kStartRed.y + 3));
+        }) << QRegion(discBox(kStartRed).united(discBox(offset(kStartRed, 7, 3))));
         QTest::newRow("slider change") << Change([](DiscFixture& f) { f.slider(kChannelBlue)->setValue(100); })
-                                       << QRegion(discBox(kStartBleu));
+                                       << QRegion(discBox(kStartBlue));
     }
     void paintsOnlyTheChangedDiscs()
     {
@@ -135,19 +135,19 @@ private slots:
 
     void startingPicture_data()
     {
-        QTest::addColumn<int>("ecran");
+        QTest::addColumn<int>("screenCode");
         QTest::addColumn<Point>("where");
         QTest::addColumn<TColor>("colour");
-        const Point greenOnly = offset(kStartVert, -60, 0);
-        const Point overlap = offset(kStartVert, 52, 0);
-        const Point blueOnly = offset(kStartBleu, 60, 0);
+        const Point greenOnly = offset(kStartGreen, -60, 0);
+        const Point overlap = offset(kStartGreen, 52, 0);
+        const Point blueOnly = offset(kStartBlue, 60, 0);
         const Point background{470, 10};
-        QTest::newRow("black: red alone") << int(ecAdditif) << kStartRouge << TColor(0x0000FF);
+        QTest::newRow("black: red alone") << int(ecAdditif) << kStartRed << TColor(0x0000FF);
         QTest::newRow("black: green") << int(ecAdditif) << greenOnly << TColor(0x00FF00);
         QTest::newRow("black: blue") << int(ecAdditif) << blueOnly << TColor(0xFF0000);
         QTest::newRow("black: green and blue make cyan") << int(ecAdditif) << overlap << TColor(0xFFFF00);
         QTest::newRow("black: background") << int(ecAdditif) << background << clBlack;
-        QTest::newRow("white: red slider's disc is cyan") << int(ecSoustractif) << kStartRouge << TColor(0xFFFF00);
+        QTest::newRow("white: red slider's disc is cyan") << int(ecSoustractif) << kStartRed << TColor(0xFFFF00);
         QTest::newRow("white: green slider's is magenta") << int(ecSoustractif) << greenOnly << TColor(0xFF00FF);
         QTest::newRow("white: blue slider's is yellow") << int(ecSoustractif) << blueOnly << TColor(0x00FFFF);
         QTest::newRow("white: magenta and yellow make red") << int(ecSoustractif) << overlap << TColor(0x0000FF);
@@ -155,29 +155,29 @@ private slots:
     }
     void startingPicture()
     {
-        QFETCH(int, ecran);
+        QFETCH(int, screenCode);
         QFETCH(Point, where);
         QFETCH(TColor, colour);
-        DiscFixture f(ecran);
+        DiscFixture f(screenCode);
         QCOMPARE(f.pixel(where), colour);
     }
 
     void sliderRecoloursItsDisc_data()
     {
-        QTest::addColumn<int>("ecran");
+        QTest::addColumn<int>("screenCode");
         QTest::addColumn<TColor>("colour");
         QTest::newRow("black") << int(ecAdditif) << TColor(0x000080);
         QTest::newRow("white") << int(ecSoustractif) << TColor(0xFFFF7F);
     }
     void sliderRecoloursItsDisc()
     {
-        QFETCH(int, ecran);
+        QFETCH(int, screenCode);
         QFETCH(TColor, colour);
-        DiscFixture f(ecran);
+        DiscFixture f(screenCode);
         f.slider(0)->setValue(128);
         QCOMPARE(f.label(0), QStringLiteral("50%"));
-        QCOMPARE(f.pixel(kStartRouge), colour);
-        QCOMPARE(f.screen.etat().AnciennePosR, 128);
+        QCOMPARE(f.pixel(kStartRed), colour);
+        QCOMPARE(f.screen.state().AnciennePosR, 128);
         QCOMPARE(f.label(1), QStringLiteral("100%"));
         QVERIFY(f.surface() == f.repainted());
     }
@@ -186,57 +186,57 @@ private slots:
     {
         DiscFixture f;
         const Picture before = f.surface();
-        f.ecran = ecLumino;
+        f.screenCode = ecLumino;
         f.slider(2)->setValue(40);
         QCOMPARE(f.label(2), QStringLiteral("16%"));
         QVERIFY(f.surface() == before);
 
         // Back on the discs: the repaint draws the new position, and the next
         // move must erase that one, not the position seen before leaving.
-        f.ecran = ecAdditif;
+        f.screenCode = ecAdditif;
         f.panel->Repaint();
         f.slider(2)->setValue(200);
-        QCOMPARE(f.pixel(offset(kStartBleu, 60, 0)), TColor(200) << 16);
+        QCOMPARE(f.pixel(offset(kStartBlue, 60, 0)), TColor(200) << 16);
         QVERIFY(f.surface() == f.repainted());
     }
 
     void pickTest_data()
     {
         QTest::addColumn<Point>("press");
-        QTest::addColumn<int>("numDisque");
+        QTest::addColumn<int>("discNumber");
         QTest::addColumn<Qt::CursorShape>("cursor");
         QTest::newRow("corner of the square, off the disc")
-            << offset(kStartBleu, 100, 100) << 2 << Qt::ArrowCursor;
-        QTest::newRow("on the rim is outside") << offset(kStartBleu, 105, 0) << 0 << Qt::ArrowCursor;
-        QTest::newRow("just inside the rim") << offset(kStartBleu, 104, 0) << 2 << Qt::SizeAllCursor;
-        QTest::newRow("centre of red") << kStartRouge << 1 << Qt::SizeAllCursor;
+            << offset(kStartBlue, 100, 100) << 2 << Qt::ArrowCursor;
+        QTest::newRow("on the rim is outside") << offset(kStartBlue, 105, 0) << 0 << Qt::ArrowCursor;
+        QTest::newRow("just inside the rim") << offset(kStartBlue, 104, 0) << 2 << Qt::SizeAllCursor;
+        QTest::newRow("centre of red") << kStartRed << 1 << Qt::SizeAllCursor;
         QTest::newRow("empty background") << Point{470, 10} << 0 << Qt::ArrowCursor;
     }
     void pickTest()
     {
         QFETCH(Point, press);
-        QFETCH(int, numDisque);
+        QFETCH(int, discNumber);
         QFETCH(Qt::CursorShape, cursor);
         DiscFixture f;
         const Picture before = f.surface();
         // Every button grabs.
         f.screen.MPAddSousMouseDown({Qt::RightButton, Qt::RightButton, {}, press.x, press.y});
-        QCOMPARE(f.screen.etat().DisqueSaisi, numDisque != 0);
-        if (numDisque != 0)
-            QCOMPARE(f.screen.etat().NumDisque, numDisque);
+        QCOMPARE(f.screen.state().DisqueSaisi, discNumber != 0);
+        if (discNumber != 0)
+            QCOMPARE(f.screen.state().NumDisque, discNumber);
         f.screen.MPAddSousMouseMove({Qt::NoButton, Qt::RightButton, {}, press.x, press.y});
         QCOMPARE(f.panel->cursor().shape(), cursor);
         // A move without a grab changes nothing on the surface.
-        if (numDisque == 0)
+        if (discNumber == 0)
             QVERIFY(f.surface() == before);
     }
 
     void overlappingSquares_data()
     {
-        QTest::addColumn<Point>("rouge");
-        QTest::addColumn<Point>("bleu");
-        QTest::addColumn<Point>("vert");
-        QTest::addColumn<int>("numDisque");
+        QTest::addColumn<Point>("red");
+        QTest::addColumn<Point>("blue");
+        QTest::addColumn<Point>("green");
+        QTest::addColumn<int>("discNumber");
         const Point far{2000, 2000};
         // Blue is drawn over red, and green over blue, yet the pick goes the
         // other way round.
@@ -246,87 +246,87 @@ private slots:
     }
     void overlappingSquares()
     {
-        QFETCH(Point, rouge);
-        QFETCH(Point, bleu);
-        QFETCH(Point, vert);
-        QFETCH(int, numDisque);
+        QFETCH(Point, red);
+        QFETCH(Point, blue);
+        QFETCH(Point, green);
+        QFETCH(int, discNumber);
         DiscFixture f;
         // Each grabbed by its centre, green first: there no disc that takes
         // precedence over it lies yet.
-        f.drag(kStartVert, vert);
-        f.drag(kStartBleu, bleu);
-        f.drag(kStartRouge, rouge);
-        QCOMPARE(f.screen.etat().CentreVert, vert);
-        QCOMPARE(f.screen.etat().CentreBleu, bleu);
-        QCOMPARE(f.screen.etat().CentreRouge, rouge);
+        f.drag(kStartGreen, green);
+        f.drag(kStartBlue, blue);
+        f.drag(kStartRed, red);
+        QCOMPARE(f.screen.state().CentreVert, green);
+        QCOMPARE(f.screen.state().CentreBleu, blue);
+        QCOMPARE(f.screen.state().CentreRouge, red);
         f.panel->Repaint();
         f.screen.MPAddSousMouseDown(f.at(225, 210));
-        QCOMPARE(f.screen.etat().NumDisque, numDisque);
+        QCOMPARE(f.screen.state().NumDisque, discNumber);
     }
 
     void dragKeepsTheGrabOffset()
     {
         DiscFixture f;
-        const Point grab = offset(kStartRouge, 20, 0);
+        const Point grab = offset(kStartRed, 20, 0);
         f.drag(grab, offset(grab, 30, -10));
-        QCOMPARE(f.screen.etat().CentreRouge, offset(kStartRouge, 30, -10));
-        QCOMPARE(f.screen.etat().DisqueSaisi, false);
-        QCOMPARE(f.pixel(offset(kStartRouge, 30, -10)), TColor(0x0000FF));
+        QCOMPARE(f.screen.state().CentreRouge, offset(kStartRed, 30, -10));
+        QCOMPARE(f.screen.state().DisqueSaisi, false);
+        QCOMPARE(f.pixel(offset(kStartRed, 30, -10)), TColor(0x0000FF));
         QVERIFY(f.surface() == f.repainted());
     }
 
     void panelEventsReachTheHandlers()
     {
         DiscFixture f;
-        const QPoint grab(kStartRouge.x + 20, kStartRouge.y);
+        const QPoint grab(kStartRed.x + 20, kStartRed.y);
         QTest::mousePress(f.panel, Qt::MiddleButton, {}, grab);
-        QVERIFY(f.screen.etat().DisqueSaisi);
+        QVERIFY(f.screen.state().DisqueSaisi);
         QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(30, -10)), QPointF(), Qt::NoButton,
                          Qt::MiddleButton, {});
         QCoreApplication::sendEvent(f.panel, &move);
         QTest::mouseRelease(f.panel, Qt::MiddleButton, {}, grab + QPoint(30, -10));
-        QVERIFY(!f.screen.etat().DisqueSaisi);
-        QCOMPARE(f.screen.etat().CentreRouge, offset(kStartRouge, 30, -10));
+        QVERIFY(!f.screen.state().DisqueSaisi);
+        QCOMPARE(f.screen.state().CentreRouge, offset(kStartRed, 30, -10));
     }
 
     void draggedAcrossAnotherAndBackLeavesNoTrace_data()
     {
-        QTest::addColumn<int>("ecran");
+        QTest::addColumn<int>("screenCode");
         QTest::newRow("black") << int(ecAdditif);
         QTest::newRow("white") << int(ecSoustractif);
     }
     void draggedAcrossAnotherAndBackLeavesNoTrace()
     {
-        QFETCH(int, ecran);
-        DiscFixture f(ecran);
+        QFETCH(int, screenCode);
+        DiscFixture f(screenCode);
         const Picture start = f.surface();
         // Green, grabbed at its centre, travels over the red disc and back.
-        f.screen.MPAddSousMouseDown(f.at(kStartVert.x, kStartVert.y));
+        f.screen.MPAddSousMouseDown(f.at(kStartGreen.x, kStartGreen.y));
         for (int step = 1; step <= 15; ++step)
-            f.screen.MPAddSousMouseMove(f.at(kStartVert.x - 10 * step, kStartVert.y - 11 * step));
+            f.screen.MPAddSousMouseMove(f.at(kStartGreen.x - 10 * step, kStartGreen.y - 11 * step));
         // Red and green lights make yellow where they meet; on white the inks make blue.
-        const TColor mixture = ecran == ecAdditif ? TColor(0x00FFFF) : TColor(0xFF0000);
-        QCOMPARE(f.pixel(offset(kStartRouge, 20, 20)), mixture);
+        const TColor mixture = screenCode == ecAdditif ? TColor(0x00FFFF) : TColor(0xFF0000);
+        QCOMPARE(f.pixel(offset(kStartRed, 20, 20)), mixture);
         for (int step = 14; step >= 0; --step)
-            f.screen.MPAddSousMouseMove(f.at(kStartVert.x - 10 * step, kStartVert.y - 11 * step));
-        f.screen.MPAddSousMouseUp(f.at(kStartVert.x, kStartVert.y));
+            f.screen.MPAddSousMouseMove(f.at(kStartGreen.x - 10 * step, kStartGreen.y - 11 * step));
+        f.screen.MPAddSousMouseUp(f.at(kStartGreen.x, kStartGreen.y));
         QVERIFY(f.surface() == start);
     }
 
     void discDraggedOutOfReach()
     {
         DiscFixture f;
-        f.drag(kStartRouge, {-200, 110});
-        QCOMPARE(f.screen.etat().CentreRouge, (Point{-200, 110}));
+        f.drag(kStartRed, {-200, 110});
+        QCOMPARE(f.screen.state().CentreRouge, (Point{-200, 110}));
         f.screen.MPAddSousMouseDown(f.at(0, 110));
-        QVERIFY(!f.screen.etat().DisqueSaisi);
+        QVERIFY(!f.screen.state().DisqueSaisi);
         // Far away, the cursor test must still answer without overflowing.
-        f.drag(kStartBleu, {-60000, -60000});
+        f.drag(kStartBlue, {-60000, -60000});
         f.screen.MPAddSousMouseMove({Qt::NoButton, {}, {}, 30000, 30000});
         QCOMPARE(f.panel->cursor().shape(), Qt::ArrowCursor);
-        f.screen.MiseEnPlaceDisques();
-        QCOMPARE(f.screen.etat().CentreRouge, kStartRouge);
-        QCOMPARE(f.screen.etat().CentreBleu, kStartBleu);
+        f.screen.placeDiscs();
+        QCOMPARE(f.screen.state().CentreRouge, kStartRed);
+        QCOMPARE(f.screen.state().CentreBleu, kStartBlue);
     }
 
     void couplingMovesAllThree()
@@ -339,9 +339,9 @@ private slots:
             QCOMPARE(f.slider(channel)->value(), 100);
             QCOMPARE(f.label(channel), QStringLiteral("39%"));
         }
-        QCOMPARE(f.pixel(kStartRouge), TColor(100));
-        QCOMPARE(f.pixel(offset(kStartVert, -60, 0)), TColor(100) << 8);
-        QCOMPARE(f.pixel(offset(kStartBleu, 60, 0)), TColor(100) << 16);
+        QCOMPARE(f.pixel(kStartRed), TColor(100));
+        QCOMPARE(f.pixel(offset(kStartGreen, -60, 0)), TColor(100) << 8);
+        QCOMPARE(f.pixel(offset(kStartBlue, 60, 0)), TColor(100) << 16);
         QVERIFY(f.surface() == f.repainted());
     }
 
@@ -357,16 +357,16 @@ private slots:
         // next drag step must not erase in the grabbed one's place.
         QFETCH(bool, repaint);
         DiscFixture f;
-        f.screen.MPAddSousMouseDown(f.at(kStartRouge.x, kStartRouge.y));
-        f.screen.MPAddSousMouseMove(f.at(kStartRouge.x + 10, kStartRouge.y));
+        f.screen.MPAddSousMouseDown(f.at(kStartRed.x, kStartRed.y));
+        f.screen.MPAddSousMouseMove(f.at(kStartRed.x + 10, kStartRed.y));
         if (repaint)
             f.panel->Repaint();
         else
             f.slider(1)->setValue(90);
-        f.screen.MPAddSousMouseMove(f.at(kStartRouge.x + 20, kStartRouge.y + 5));
-        f.screen.MPAddSousMouseUp(f.at(kStartRouge.x + 20, kStartRouge.y + 5));
-        QCOMPARE(f.screen.etat().CentreRouge, offset(kStartRouge, 20, 5));
-        QCOMPARE(f.screen.etat().CentreVert, kStartVert);
+        f.screen.MPAddSousMouseMove(f.at(kStartRed.x + 20, kStartRed.y + 5));
+        f.screen.MPAddSousMouseUp(f.at(kStartRed.x + 20, kStartRed.y + 5));
+        QCOMPARE(f.screen.state().CentreRouge, offset(kStartRed, 20, 5));
+        QCOMPARE(f.screen.state().CentreVert, kStartGreen);
         QVERIFY(f.surface() == f.repainted());
     }
 
@@ -400,8 +400,8 @@ private slots:
                 f.screen.sliders().coupling()->setChecked(random.bounded(2));
                 break;
             case 4: {  // to the other disc screen, the way the main window switches
-                f.ecran = f.ecran == ecAdditif ? ecSoustractif : ecAdditif;
-                f.panel->SetColor(f.ecran == ecAdditif ? clBlack : clWhite);
+                f.screenCode = f.screenCode == ecAdditif ? ecSoustractif : ecAdditif;
+                f.panel->SetColor(f.screenCode == ecAdditif ? clBlack : clWhite);
                 f.panel->Repaint();
                 break;
             }

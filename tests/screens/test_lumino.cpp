@@ -1,6 +1,6 @@
-#include "FocusChain.h"
-#include "QtSurface.h"
-#include "TLuminoScreen.h"
+#include "platform/QtSurface.h"
+#include "screens/PhosphorScreen.h"
+#include "tests/screens/FocusChain.h"
 
 #include <QTest>
 
@@ -55,7 +55,7 @@ struct LuminoFixture {
     QWidget drawingPage;
     QWidget sidePage;
     QString text;
-    TLuminoScreen screen{&drawingPage, &sidePage, text};
+    PhosphorScreen screen{&drawingPage, &sidePage, text};
     TMyPanel* panel = screen.panel();
 };
 

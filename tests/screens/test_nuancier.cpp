@@ -1,5 +1,5 @@
-#include "TGauge.h"
-#include "TNuancierScreen.h"
+#include "components/TGauge.h"
+#include "screens/ChartScreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,9 +14,9 @@ namespace {
 
 using Levels = QList<int>;
 
-TMouse mouseAt(int x, int y, Qt::MouseButton button = Qt::NoButton)
+MouseEvent mouseAt(int x, int y, Qt::MouseButton button = Qt::NoButton)
 {
-    TMouse m;
+    MouseEvent m;
     m.button = button;
     m.x = x;
     m.y = y;
@@ -31,7 +31,7 @@ class TestNuancier : public QObject {
     // Each test starts on fresh pages, with the chart drawn at the start gamma.
     std::unique_ptr<QWidget> drawingPage;
     std::unique_ptr<QWidget> sidePage;
-    std::unique_ptr<TNuancierScreen> screen;
+    std::unique_ptr<ChartScreen> screen;
 
     // A control of the chart's pages, by its name.
     template <typename Control>
@@ -40,7 +40,7 @@ class TestNuancier : public QObject {
         auto* control = drawingPage->findChild<Control*>(QString::fromLatin1(name));
         return control ? control : sidePage->findChild<Control*>(QString::fromLatin1(name));
     }
-    TImage* chart() const { return named<TImage>("ImageNuancier"); }
+    ImageControl* chart() const { return named<ImageControl>("ImageNuancier"); }
     QScrollBar* gammaSlider() const { return named<QScrollBar>("SbGamma"); }
     QLabel* gammaLabel() const { return named<QLabel>("LblGamma"); }
     TGauge* gauge(const char* name) const { return named<TGauge>(name); }
@@ -52,7 +52,7 @@ private slots:
         drawingPage->resize(480, 385);
         sidePage = std::make_unique<QWidget>();
         sidePage->resize(152, 385);
-        screen = std::make_unique<TNuancierScreen>(drawingPage.get(), sidePage.get());
+        screen = std::make_unique<ChartScreen>(drawingPage.get(), sidePage.get());
         screen->InitNuancier();
     }
 
@@ -211,11 +211,11 @@ private slots:
 
     void clickSelectsACellButNotTheBackground()
     {
-        QCOMPARE(screen->couleurChoisie(), clWhite);
+        QCOMPARE(screen->chosenColour(), clWhite);
         screen->ImageNuancierMouseDown(mouseAt(420, 192, Qt::RightButton));
-        QCOMPARE(screen->couleurChoisie(), rgb(255, 28, 28));
+        QCOMPARE(screen->chosenColour(), rgb(255, 28, 28));
         screen->ImageNuancierMouseDown(mouseAt(5, 5, Qt::LeftButton));
-        QCOMPARE(screen->couleurChoisie(), rgb(255, 28, 28));
+        QCOMPARE(screen->chosenColour(), rgb(255, 28, 28));
     }
 
     void gammaChangeRedrawsAndWritesTheLabel()

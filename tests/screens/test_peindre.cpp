@@ -1,14 +1,14 @@
-#include "Bmp.h"
-#include "FakeServices.h"
-#include "Messages.h"
-#include "PaintPage.h"
-#include "PaintedRegion.h"
-#include "PngWriter.h"
-#include "TestFiles.h"
-#include "Resources.h"
-#include "TNuancierScreen.h"
-#include "TMemo.h"
-#include "TPeindreScreen.h"
+#include "components/Memo.h"
+#include "core/Bmp.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "screens/ChartScreen.h"
+#include "screens/PaintScreen.h"
+#include "tests/FakeServices.h"
+#include "tests/PaintPage.h"
+#include "tests/PaintedRegion.h"
+#include "tests/PngWriter.h"
+#include "tests/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,9 +74,9 @@ Positions shownIn(int system, Positions light)
     return system == 1 ? Positions{255 - light[0], 255 - light[1], 255 - light[2]} : light;
 }
 
-TMouse mouseAt(int x, int y)
+MouseEvent mouseAt(int x, int y)
 {
-    TMouse m;
+    MouseEvent m;
     m.button = Qt::LeftButton;
     m.x = x;
     m.y = y;
@@ -221,9 +221,9 @@ class TestPeindre : public QObject {
     // entered in the additive system; the chart lives on its own pages.
     std::unique_ptr<QWidget> pages;
     QPushButton* button(const char* name) const { return pages->findChild<QPushButton*>(QString::fromLatin1(name)); }
-    TMemo* instructionsMemo() const { return pages->findChild<TMemo*>(QStringLiteral("Memo2")); }
-    std::unique_ptr<TNuancierScreen> chart;
-    std::unique_ptr<TPeindreScreen> screen;
+    Memo* instructionsMemo() const { return pages->findChild<Memo*>(QStringLiteral("Memo2")); }
+    std::unique_ptr<ChartScreen> chart;
+    std::unique_ptr<PaintScreen> screen;
 
     QString write(const QString& name, const QByteArray& bytes) { return test::writeFile(dir.filePath(name), bytes); }
 
@@ -238,7 +238,7 @@ class TestPeindre : public QObject {
     {
         return {screen->sliders().label(0)->text(), screen->sliders().label(1)->text(), screen->sliders().label(2)->text()};
     }
-    TColor seedOf(int pot) { return pixel(TPeindreScreen::GraineDuPot(pot).x, TPeindreScreen::GraineDuPot(pot).y); }
+    TColor seedOf(int pot) { return pixel(PaintScreen::potSeed(pot).x, PaintScreen::potSeed(pot).y); }
 
     // The finger band holds the hand at `column` and nothing else.
     void verifyFingerAt(int column)
@@ -268,11 +268,11 @@ private slots:
         auto* drawingPage = new QWidget(pages.get());
         drawingPage->resize(480, 385);
         auto* sidePage = new QWidget(pages.get());
-        chart = std::make_unique<TNuancierScreen>(new QWidget(pages.get()), new QWidget(pages.get()));
+        chart = std::make_unique<ChartScreen>(new QWidget(pages.get()), new QWidget(pages.get()));
         chart->InitNuancier();
-        screen = std::make_unique<TPeindreScreen>(
+        screen = std::make_unique<PaintScreen>(
             drawingPage, sidePage,
-            ScreenContext{[] { return int(ecPeindre); }, [this] { return chart->couleurChoisie(); }, fakes.services()});
+            ScreenContext{[] { return int(ecPeindre); }, [this] { return chart->chosenColour(); }, fakes.services()});
         screen->startFrom(drawingPath);
         screen->SBPeindreClick();
     }
@@ -297,7 +297,7 @@ private slots:
         QFETCH(int, system);
         QFETCH(Positions, positions);
         QFETCH(QStringList, texts);
-        screen->SetSystemeIndex(system);
+        screen->setSystemIndex(system);
         screen->SBPeindreClick();
         QCOMPARE(sliders(), positions);
         QCOMPARE(labels(), texts);
@@ -337,9 +337,9 @@ private slots:
         QFETCH(int, pot);
         QFETCH(int, x);
         QFETCH(Positions, positions);
-        screen->SetSystemeIndex(system);
+        screen->setSystemIndex(system);
         screen->ImageAPeindreMouseDown(mouseAt(x, 300));
-        QCOMPARE(screen->potCourant(), pot);
+        QCOMPARE(screen->currentPot(), pot);
         QCOMPARE(sliders(), positions);
         verifyFingerAt(x);
         // The system's own view of the pot comes back on entering the screen.
@@ -367,7 +367,7 @@ private slots:
         const Picture before = picture();
         const Positions positions = sliders();
         screen->ImageAPeindreMouseDown(mouseAt(click.x(), click.y()));
-        QCOMPARE(screen->potCourant(), 4);
+        QCOMPARE(screen->currentPot(), 4);
         QCOMPARE(sliders(), positions);
         QVERIFY(picture() == before);
     }
@@ -402,7 +402,7 @@ private slots:
                 if (pixel(x, y) != before.pixel(x, y))
                     QFAIL("the drawing changed");
         // In inks the same positions give the complementary paint.
-        screen->SetSystemeIndex(1);
+        screen->setSystemIndex(1);
         QCOMPARE(sliders(), (Positions{1, 155, 1}));
         screen->sliders().slider(0)->setValue(55);
         QCOMPARE(seedOf(4), rgb(200, 100, 254));
@@ -410,11 +410,11 @@ private slots:
 
     void systemSwitchRecolorsTheShapes()
     {
-        screen->SetSystemeIndex(1);
+        screen->setSystemIndex(1);
         QCOMPARE(screen->sliders().shape(0)->BrushColor(), clAqua);
         QCOMPARE(screen->sliders().shape(1)->BrushColor(), clFuchsia);
         QCOMPARE(screen->sliders().shape(2)->BrushColor(), clYellow);
-        screen->SetSystemeIndex(0);
+        screen->setSystemIndex(0);
         QCOMPARE(screen->sliders().shape(0)->BrushColor(), clRed);
         QCOMPARE(screen->sliders().shape(2)->BrushColor(), clBlue);
     }
@@ -467,15 +467,15 @@ private slots:
         QCOMPARE(dialogFilter, QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)"));
         QCOMPARE(dialogDirectory, QCoreApplication::applicationDirPath());
         QCOMPARE(messages, loaded ? QStringList() : QStringList{QStringLiteral("Image NB s'il vous plait...")});
-        QCOMPARE(screen->fichierImage(), loaded ? dialogAnswer : drawingPath);
+        QCOMPARE(screen->pictureFile(), loaded ? dialogAnswer : drawingPath);
         QCOMPARE(screen->image()->Stretch(), loaded);
         if (!loaded) {
             QVERIFY(picture() == before);
-            QCOMPARE(screen->potCourant(), 4);
+            QCOMPARE(screen->currentPot(), 4);
             return;
         }
         // The small drawing goes over the old one, which shows around it.
-        QCOMPARE(screen->potCourant(), 1);
+        QCOMPARE(screen->currentPot(), 1);
         QCOMPARE(pixel(52, 52), clBlack);
         QCOMPARE(pixel(55, 30), clWhite);
         QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
@@ -490,7 +490,7 @@ private slots:
         const Picture before = picture();
         screen->BtnChargerClick();
         QVERIFY(messages.isEmpty());
-        QCOMPARE(screen->fichierImage(), drawingPath);
+        QCOMPARE(screen->pictureFile(), drawingPath);
         QVERIFY(picture() == before);
     }
 
@@ -630,8 +630,8 @@ private:
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         QVERIFY(messages.isEmpty());
         QVERIFY(picture() == before);
-        QCOMPARE(screen->potCourant(), 5);
-        QCOMPARE(screen->fichierImage(), pathKept ? path : drawingPath);
+        QCOMPARE(screen->currentPot(), 5);
+        QCOMPARE(screen->pictureFile(), pathKept ? path : drawingPath);
     }
 
 private slots:
@@ -687,7 +687,7 @@ private slots:
     {
         QFETCH(bool, shown);
         int saves = 0;
-        screen->OnEnregistrer = [&saves] { ++saves; };
+        screen->onSave = [&saves] { ++saves; };
         pages->show();
         QApplication::setActiveWindow(pages.get());
         QVERIFY(QTest::qWaitForWindowActive(pages.get()));
@@ -717,7 +717,7 @@ private slots:
 
         QCOMPARE(instructionsMemo()->toPlainText(), instructions);
         QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
-        QCOMPARE(screen->EtapesAnnulables(), std::size_t(1));
+        QCOMPARE(screen->undoableSteps(), std::size_t(1));
     }
 
     // Pots recoloured by the sliders and picks are no steps; a fill that
@@ -730,7 +730,7 @@ private slots:
         screen->sliders().slider(1)->setValue(100);
         button("BtnImporter")->click();
         screen->SBPeindreClick();
-        QCOMPARE(screen->EtapesAnnulables(), std::size_t(1));
+        QCOMPARE(screen->undoableSteps(), std::size_t(1));
     }
 
     // What quitting asks about: a change since the last load or save.
@@ -755,7 +755,7 @@ private slots:
         const std::map<QString, std::function<void()>> run = {
             {"fill", [&] { screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y())); }},
             {"pick", [&] { screen->ImageAPeindreMouseDown(mouseAt(150, 300)); }},
-            {"system", [&] { screen->SetSystemeIndex(1); }},
+            {"system", [&] { screen->setSystemIndex(1); }},
             {"slider", [&] { screen->sliders().slider(1)->setValue(100); }},
             {"import", [&] { button("BtnImporter")->click(); }},
             {"saved", [&] { screen->markSaved(); }},
@@ -764,8 +764,8 @@ private slots:
                  dialogAnswer = drawingPath;
                  button("BtnCharger")->click();
              }},
-            {"undo", [&] { screen->Annuler(); }},
-            {"redo", [&] { screen->Refaire(); }},
+            {"undo", [&] { screen->undo(); }},
+            {"redo", [&] { screen->redo(); }},
         };
         for (const QString& action : actions)
             run.at(action)();
@@ -779,11 +779,11 @@ private slots:
         screen->ImageAPeindreMouseDown(mouseAt(150, 300));  // pot 4, white
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         screen->sliders().slider(1)->setValue(100);
-        screen->Annuler();
+        screen->undo();
         QCOMPARE(pixel(kInsideTheSquare), clWhite);
         QCOMPARE(seedOf(4), rgb(254, 100, 254));
         screen->MiseAJourCurseursImageAPeindre(rgb(1, 1, 1));  // shown wrong on purpose
-        screen->Refaire();
+        screen->redo();
         QCOMPARE(pixel(kInsideTheSquare), clWhite - 0x010101);
         QCOMPARE(sliders(), (Positions{254, 100, 254}));
         QCOMPARE(labels(), (QStringList{"100%", "39%", "100%"}));
@@ -794,13 +794,13 @@ private slots:
     {
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         screen->ImageAPeindreMouseDown(mouseAt(115, 300));  // pot 3
-        screen->Annuler();
+        screen->undo();
         QCOMPARE(pixel(kInsideTheSquare), clWhite);
-        QCOMPARE(screen->potCourant(), 3);
+        QCOMPARE(screen->currentPot(), 3);
         verifyFingerAt(115);
         QCOMPARE(sliders(), (Positions{1, 1, 254}));
-        screen->Refaire();
-        QCOMPARE(screen->potCourant(), 3);
+        screen->redo();
+        QCOMPARE(screen->currentPot(), 3);
         QCOMPARE(pixel(kInsideTheSquare), rgb(254, 1, 1));
     }
 
@@ -825,13 +825,13 @@ private slots:
         region.painted = {};
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         if (redo)
-            screen->Annuler();
+            screen->undo();
         QTRY_VERIFY(!region.painted.isEmpty());
         region.painted = {};
         if (redo)
-            screen->Refaire();
+            screen->redo();
         else
-            screen->Annuler();
+            screen->undo();
         QTRY_VERIFY(!region.painted.isEmpty());
         QCOMPARE(region.painted, QRegion(53, 53, 99, 99));
     }
@@ -857,20 +857,20 @@ private slots:
         dialogAnswer = write(name, bytes);
         screen->BtnChargerClick();
         const Picture loaded = picture();
-        QCOMPARE(screen->potCourant(), 1);
+        QCOMPARE(screen->currentPot(), 1);
         QVERIFY(loaded != before);
 
-        screen->Annuler();
+        screen->undo();
         QVERIFY(picture() == before);
-        QCOMPARE(screen->potCourant(), 5);
-        QCOMPARE(screen->fichierImage(), drawingPath);
+        QCOMPARE(screen->currentPot(), 5);
+        QCOMPARE(screen->pictureFile(), drawingPath);
         QCOMPARE(sliders(), slidersBefore);
         verifyFingerAt(185);
 
-        screen->Refaire();
+        screen->redo();
         QVERIFY(picture() == loaded);
-        QCOMPARE(screen->potCourant(), 1);
-        QCOMPARE(screen->fichierImage(), dialogAnswer);
+        QCOMPARE(screen->currentPot(), 1);
+        QCOMPARE(screen->pictureFile(), dialogAnswer);
         QCOMPARE(sliders(), (Positions{254, 1, 1}));
     }
 
@@ -924,14 +924,14 @@ private slots:
             QVERIFY2(raised.contains(path), qPrintable(raised));
         if (drawnAs.isEmpty()) {
             QVERIFY(picture() == before);
-            QCOMPARE(screen->potCourant(), 5);
-            QCOMPARE(screen->fichierImage(), drawingPath);
+            QCOMPARE(screen->currentPot(), 5);
+            QCOMPARE(screen->pictureFile(), drawingPath);
             return;
         }
-        QCOMPARE(screen->fichierImage(), path);
+        QCOMPARE(screen->pictureFile(), path);
         const Picture fromPng = picture();
         // The same drawing as a one-bit bitmap, over the same picture.
-        screen->Annuler();
+        screen->undo();
         dialogAnswer = write(QStringLiteral("pareil.bmp"), monochromeFile(drawnAs));
         screen->BtnChargerClick();
         QVERIFY(picture() == fromPng);

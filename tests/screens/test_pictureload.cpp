@@ -2,13 +2,13 @@
 // once, so that a file changed after the choice is either taken or refused
 // whole; every kind of black-and-white PNG page drawn alike in every run;
 // a teacher's large page reduced into the frame.
-#include "Bmp.h"
-#include "Canvas.h"
-#include "FakeServices.h"
-#include "Messages.h"
-#include "PngWriter.h"
-#include "TestFiles.h"
-#include "TPeindreScreen.h"
+#include "core/Bmp.h"
+#include "core/Canvas.h"
+#include "platform/Messages.h"
+#include "screens/PaintScreen.h"
+#include "tests/FakeServices.h"
+#include "tests/PngWriter.h"
+#include "tests/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,7 +212,7 @@ class TestPictureLoad : public QObject {
     FakeServices fakes;
     std::function<QString()> dialogAnswer;
     std::unique_ptr<QWidget> pages;
-    std::unique_ptr<TPeindreScreen> screen;
+    std::unique_ptr<PaintScreen> screen;
     QString drawingPath;
     Picture expectedScreen;
 
@@ -252,7 +252,7 @@ private slots:
         auto* drawingPage = new QWidget(pages.get());
         drawingPage->resize(480, 385);
         // No chart: nothing here imports its colour.
-        screen = std::make_unique<TPeindreScreen>(
+        screen = std::make_unique<PaintScreen>(
             drawingPage, new QWidget(pages.get()),
             ScreenContext{[] { return int(ecPeindre); }, [] { return TColor(clWhite); }, fakes.services()});
         screen->startFrom(drawingPath);
@@ -325,13 +325,13 @@ private slots:
             QCOMPARE(swap->stop(), 1);
         if (!error.isEmpty() || !message.isEmpty()) {
             QVERIFY(picture() == before);
-            QCOMPARE(screen->fichierImage(), drawingPath);
+            QCOMPARE(screen->pictureFile(), drawingPath);
             return;
         }
         // The black-and-white drawing, as the same bytes under another name give it.
         const Picture loaded = picture();
-        QCOMPARE(screen->fichierImage(), chosen);
-        screen->Annuler();
+        QCOMPARE(screen->pictureFile(), chosen);
+        screen->undo();
         const QString copy = write(QStringLiteral("copie.bmp"), bytesOf(encodeBmp(drawing, 1, kBlackAndWhite)));
         QCOMPARE(load([&] { return copy; }), QString());
         QVERIFY(picture() == loaded);
@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(picture().pixel(corner.x(), corner.y()), clBlack);
         QCOMPARE(picture().pixel(far.x(), far.y()), clBlack);
         const QPoint inside = (corner + far) / 2;
-        TMouse click;
+        MouseEvent click;
         click.button = Qt::LeftButton;
         click.x = inside.x();
         click.y = inside.y();

@@ -1,10 +1,10 @@
 // The two beach screens, checked on their panels' pixels: the colours that
 // the sliders give each area, what a move leaves alone, the coupling, and a
 // live drawing that always matches a full repaint.
-#include "FakeServices.h"
-#include "Messages.h"
-#include "TPlageAddScreen.h"
-#include "TPlageSousScreen.h"
+#include "platform/Messages.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/SubtractiveBeachScreen.h"
+#include "tests/FakeServices.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,9 +46,9 @@ public:
     explicit BeachUnderTest(bool subtractive) : m_subtractive(subtractive)
     {
         if (subtractive)
-            m_screen = std::make_unique<TPlageSousScreen>(&m_drawing, &m_side, context(), m_text);
+            m_screen = std::make_unique<SubtractiveBeachScreen>(&m_drawing, &m_side, context(), m_text);
         else
-            m_screen = std::make_unique<TPlageAddScreen>(&m_drawing, &m_side, context(), m_text);
+            m_screen = std::make_unique<AdditiveBeachScreen>(&m_drawing, &m_side, context(), m_text);
         m_panel = m_screen->panel();
         m_sliders = &m_screen->sliders();
         m_panel->resize(480, 385);
@@ -56,7 +56,7 @@ public:
     }
 
     TMyPanel& panel() { return *m_panel; }
-    const TSliderBlock& sliders() { return *m_sliders; }
+    const SliderBlock& sliders() { return *m_sliders; }
     QWidget& side() { return m_side; }
     QImage surface() const { return m_panel->surfaceImage().copy(); }
     TColor pixel(Point p) const { return m_panel->canvas().Pixel(p.x, p.y); }
@@ -88,7 +88,7 @@ private:
     QString m_text;
     std::unique_ptr<BeachScreen> m_screen;
     TMyPanel* m_panel = nullptr;
-    const TSliderBlock* m_sliders = nullptr;
+    const SliderBlock* m_sliders = nullptr;
 };
 
 struct Move {

@@ -1,19 +1,19 @@
 // The main window as a keyboard user and a screen reader meet it: every key
 // from any focus, every control named, values read as the labels show them.
-#include "Application.h"
-#include "FakeServices.h"
-#include "StartUp.h"
-#include "TDiscScreen.h"
-#include "TForm1.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
-#include "TFrmSplash.h"
-#include "TGauge.h"
-#include "TNuancierScreen.h"
-#include "TPeindreScreen.h"
-#include "TPlageAddScreen.h"
-#include "TMemo.h"
-#include "UChaines.h"
+#include "components/Memo.h"
+#include "components/TGauge.h"
+#include "output/TFrmImprime.h"
+#include "output/TFrmPatience.h"
+#include "platform/Application.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/ChartScreen.h"
+#include "screens/DiscScreen.h"
+#include "screens/PaintScreen.h"
+#include "shell/StartUp.h"
+#include "shell/TForm1.h"
+#include "shell/TFrmSplash.h"
+#include "shell/UChaines.h"
+#include "tests/FakeServices.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -171,12 +171,12 @@ void TestAccess::screenButtonsSwitchByAccessibleAction()
 
 void TestAccess::accessiblePressOnTheButtonDownEntersAgain()
 {
-    m_form->findChild<TMemo*>("Memo1")->setPlainText(QStringLiteral("effacé"));
+    m_form->findChild<Memo*>("Memo1")->setPlainText(QStringLiteral("effacé"));
     int entered = 0;
     connect(m_form->SBAdditif, &QToolButton::clicked, this, [&entered] { ++entered; });
     voiceOf(m_form->SBAdditif)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(entered, 1);
-    QCOMPARE(m_form->findChild<TMemo*>("Memo1")->Text(), TexteAdditif);
+    QCOMPARE(m_form->findChild<Memo*>("Memo1")->Text(), TexteAdditif);
 }
 
 void TestAccess::toolbarNamesAndKeys_data()
@@ -265,7 +265,7 @@ void TestAccess::lessonKeysWorkFromAnyFocus()
     m_form->SBPlageAdd->click();
     QWidget* focused = m_form->findChild<QWidget*>(holder);
     focused->setFocus();
-    const TSliderBlock& sliders = m_form->PlageAdd->sliders();
+    const SliderBlock& sliders = m_form->AdditiveBeach->sliders();
     sliders.slider(kChannelGreen)->setValue(128);
     QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(sliders.label(kChannelGreen)->text(), QStringLiteral("128"));
@@ -273,7 +273,7 @@ void TestAccess::lessonKeysWorkFromAnyFocus()
     QTest::keyClick(focused, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(sliders.position(kChannelGreen), 255);
     QCOMPARE(sliders.label(kChannelGreen)->text(), QStringLiteral("255"));
-    QCOMPARE(m_form->findChild<TMemo*>("MemoE2")->Text(), TextePlageAdd);
+    QCOMPARE(m_form->findChild<Memo*>("MemoE2")->Text(), TextePlageAdd);
     // The display stays for the rest of the run, until Ctrl+D comes round.
     QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
     QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
@@ -282,7 +282,7 @@ void TestAccess::lessonKeysWorkFromAnyFocus()
 
 void TestAccess::memoKeepsItsEditingKeysAndTabLeavesIt()
 {
-    TMemo* memo = m_form->findChild<TMemo*>("Memo1");
+    Memo* memo = m_form->findChild<Memo*>("Memo1");
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(memo->textCursor().selectedText().size(), memo->toPlainText().size());
@@ -336,20 +336,20 @@ void TestAccess::slidersReadTheirLabels()
 void TestAccess::paintSlidersFollowTheSystem()
 {
     m_form->SBPeindre->click();
-    TPeindreScreen& peindre = *m_form->Peindre;
-    const auto names = [&peindre] {
+    PaintScreen& paint = *m_form->Painting;
+    const auto names = [&paint] {
         QStringList spoken;
         for (int ch = 0; ch < 3; ++ch)
-            spoken << voiceOf(peindre.sliders().slider(ch))->text(QAccessible::Name);
+            spoken << voiceOf(paint.sliders().slider(ch))->text(QAccessible::Name);
         return spoken;
     };
     QCOMPARE(names(), QStringList({"Rouge", "Vert", "Bleu"}));
     // Pot 1 is red: full red light, or no cyan ink at all.
-    QCOMPARE(voiceOf(peindre.sliders().slider(0))->text(QAccessible::Value), QStringLiteral("100%"));
-    peindre.SetSystemeIndex(1);
+    QCOMPARE(voiceOf(paint.sliders().slider(0))->text(QAccessible::Value), QStringLiteral("100%"));
+    paint.setSystemIndex(1);
     QCOMPARE(names(), QStringList({"Cyan", "Magenta", "Jaune"}));
-    QCOMPARE(voiceOf(peindre.sliders().slider(0))->text(QAccessible::Value), QStringLiteral("0%"));
-    peindre.SetSystemeIndex(0);
+    QCOMPARE(voiceOf(paint.sliders().slider(0))->text(QAccessible::Value), QStringLiteral("0%"));
+    paint.setSystemIndex(0);
     QCOMPARE(names(), QStringList({"Rouge", "Vert", "Bleu"}));
 }
 
@@ -411,7 +411,7 @@ void TestAccess::gaugesReadTheirPercentage()
 
 void TestAccess::swatchesAndPotsSayTheirColour()
 {
-    const TSliderBlock& discs = m_form->Disques->sliders();
+    const SliderBlock& discs = m_form->Discs->sliders();
     QCOMPARE(voiceOf(discs.shape(0))->text(QAccessible::Name), QStringLiteral("rouge"));
     m_form->SBSoustractif->click();
     QCOMPARE(voiceOf(discs.shape(0))->text(QAccessible::Name), QStringLiteral("cyan"));
@@ -424,7 +424,7 @@ void TestAccess::swatchesAndPotsSayTheirColour()
     // Any colour takes the nearest name of the program's table.
     QCOMPARE(chosen->text(QAccessible::Description), QStringLiteral("rouge"));
 
-    QAccessibleInterface* picture = voiceOf(m_form->Peindre->image());
+    QAccessibleInterface* picture = voiceOf(m_form->Painting->image());
     QCOMPARE(picture->childCount(), 12);
     QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : rouge, R 100% V 0% B 0%"));
     QCOMPARE(picture->child(7)->text(QAccessible::Name), QStringLiteral("Pot 8 : orange, R 100% V 50% B 0%"));
@@ -432,7 +432,7 @@ void TestAccess::swatchesAndPotsSayTheirColour()
     QCOMPARE(picture->indexOfChild(picture->child(11)), 11);
     // A pot mixed anew is read with its new paint.
     m_form->SBPeindre->click();
-    m_form->Peindre->sliders().slider(1)->setValue(254);
+    m_form->Painting->sliders().slider(1)->setValue(254);
     QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Pot 1 : jaune, R 100% V 100% B 0%"));
     const QRect pot = picture->child(2)->rect();
     QCOMPARE(picture->childAt(pot.center().x(), pot.center().y()), picture->child(2));
@@ -472,11 +472,11 @@ void TestAccess::hintsNameTheColour()
 
 void TestAccess::paintSlidersTellTheirRange()
 {
-    const TSliderBlock& paint = m_form->Peindre->sliders();
+    const SliderBlock& paint = m_form->Painting->sliders();
     for (int ch = 0; ch < 3; ++ch)
         QCOMPARE(voiceOf(paint.slider(ch))->text(QAccessible::Description),
                  paint.label(ch)->text() + QStringLiteral(", positions de 1 à 254"));
-    const TSliderBlock& discs = m_form->Disques->sliders();
+    const SliderBlock& discs = m_form->Discs->sliders();
     QCOMPARE(voiceOf(discs.slider(0))->text(QAccessible::Description), discs.label(0)->text());
 }
 
@@ -505,7 +505,7 @@ void TestAccess::printFormsAreNamed()
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestAccess test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,8 +1,8 @@
 // The command line as a teacher or a packaging tool types it, and the scale
 // it leaves for Qt to read when the application object is built.
-#include "CommandLine.h"
-#include "DisplayScale.h"
-#include "SettingKeys.h"
+#include "platform/DisplayScale.h"
+#include "shell/CommandLine.h"
+#include "shell/SettingKeys.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The actions a school switches off, on the main window as a pupil and a
 // screen reader meet them: the button greyed and insensitive, its key dead,
 // and, for quitting, no close on the title bar and a close request ignored.
-#include "Deployment.h"
+#include "shell/Deployment.h"
 
-#include "Application.h"
-#include "FakeServices.h"
-#include "TForm1.h"
-#include "TPeindreScreen.h"
+#include "platform/Application.h"
+#include "screens/PaintScreen.h"
+#include "shell/TForm1.h"
+#include "tests/FakeServices.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -85,7 +85,7 @@ private slots:
             return QString();
         };
         m_window->SBPeindre->click();
-        QTest::keySequence(m_window->Peindre->image(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QTest::keySequence(m_window->Painting->image(), QKeySequence(Qt::CTRL | Qt::Key_S));
         m_fakes.files.saveAnswer = nullptr;
         QCOMPARE(asked, dialogs);
     }
@@ -135,7 +135,7 @@ private:
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestDeployment test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

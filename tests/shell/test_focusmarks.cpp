@@ -3,14 +3,14 @@
 // line at least two pixels thick that stands out at least 3:1 from the
 // pixels beside it; nothing of it is left once the focus has gone, and a
 // pupil using the mouse sees every pixel as before.
-#include "FakeServices.h"
-#include "FocusMarks.h"
-#include "StartUp.h"
-#include "TForm1.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
-#include "TFrmSplash.h"
-#include "Application.h"
+#include "components/FocusMarks.h"
+#include "output/TFrmImprime.h"
+#include "output/TFrmPatience.h"
+#include "platform/Application.h"
+#include "shell/StartUp.h"
+#include "shell/TForm1.h"
+#include "shell/TFrmSplash.h"
+#include "tests/FakeServices.h"
 
 #include <QApplication>
 #include <QImage>
@@ -215,7 +215,7 @@ void TestFocusMarks::aMouseUserSeesEveryPixelAsBefore()
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestFocusMarks test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,15 +1,15 @@
-#include "TForm1.h"
+#include "shell/TForm1.h"
 
-#include "Application.h"
-#include "FakeServices.h"
-#include "QtSurface.h"
-#include "TDiscScreen.h"
-#include "TLuminoScreen.h"
-#include "TNuancierScreen.h"
-#include "TPeindreScreen.h"
-#include "TPlageAddScreen.h"
-#include "TPlageSousScreen.h"
-#include "UChaines.h"
+#include "platform/Application.h"
+#include "platform/QtSurface.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/ChartScreen.h"
+#include "screens/DiscScreen.h"
+#include "screens/PaintScreen.h"
+#include "screens/PhosphorScreen.h"
+#include "screens/SubtractiveBeachScreen.h"
+#include "shell/UChaines.h"
+#include "tests/FakeServices.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -42,7 +42,7 @@ public:
     static QString path() { return QCoreApplication::applicationDirPath() + "/clown.bmp"; }
 };
 
-std::array<TColor, 3> shapeColours(const TSliderBlock& block)
+std::array<TColor, 3> shapeColours(const SliderBlock& block)
 {
     return {block.shape(0)->BrushColor(), block.shape(1)->BrushColor(), block.shape(2)->BrushColor()};
 }
@@ -178,12 +178,12 @@ void TestForm1::notebooksAndFirstScreen()
     QCOMPARE(m_form->EcranCourant, 1);
     QCOMPARE(m_form->NB->activePage(), QStringLiteral("Ecran1"));
     QCOMPARE(m_form->NBSB->activePage(), QStringLiteral("Défaut"));
-    QCOMPARE(m_form->findChild<TMemo*>("Memo1")->Text(), TexteAdditif);
+    QCOMPARE(m_form->findChild<Memo*>("Memo1")->Text(), TexteAdditif);
     // The panels smaller at design now cover their pages.
-    for (QWidget* panel : std::initializer_list<QWidget*>{m_form->Disques->panel(), m_form->PlageAdd->panel(),
-                                                         m_form->Lumino->panel()})
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_form->Discs->panel(), m_form->AdditiveBeach->panel(),
+                                                         m_form->Phosphors->panel()})
         QCOMPARE(panel->geometry(), QRect(0, 0, 480, 385));
-    QCOMPARE(shapeColours(m_form->Disques->sliders()), (std::array<TColor, 3>{clRed, clLime, clBlue}));
+    QCOMPARE(shapeColours(m_form->Discs->sliders()), (std::array<TColor, 3>{clRed, clLime, clBlue}));
     QVERIFY(m_fakes.cursors.has(6));
     QVERIFY(m_fakes.cursors.has(7));
 }
@@ -247,7 +247,7 @@ void TestForm1::captureOfEachScreen()
     QCOMPARE(capture.rowsDroppedByPrinting, droppedByPrinting);
     QCOMPARE(capture.rowsBlankOnClipboard, blankOnClipboard);
     auto* panel = m_form->findChild<TMyPanel*>(surface);
-    auto* image = m_form->findChild<TImage*>(surface);
+    auto* image = m_form->findChild<ImageControl*>(surface);
     QVERIFY(panel || image);
     const QImage shown = panel ? panel->surfaceImage() : imageOf(image->picture());
     QCOMPARE(capture.surface.constBits(), shown.constBits());
@@ -264,16 +264,16 @@ void TestForm1::unknownCodeIsTheChart()
 
 void TestForm1::discPanelWhiteWithInksAndBack()
 {
-    TDiscScreen& d = *m_form->Disques;
+    DiscScreen& d = *m_form->Discs;
     QTest::mouseClick(button("SBSoustractif"), Qt::LeftButton);
     QCOMPARE(d.panel()->Color(), clWhite);
     QCOMPARE(shapeColours(d.sliders()), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
-    QCOMPARE(m_form->findChild<TMemo*>("Memo1")->Text(), TexteSoustractif);
+    QCOMPARE(m_form->findChild<Memo*>("Memo1")->Text(), TexteSoustractif);
 
     QTest::mouseClick(button("SBAdditif"), Qt::LeftButton);
     QCOMPARE(d.panel()->Color(), clBlack);
     QCOMPARE(shapeColours(d.sliders()), (std::array<TColor, 3>{clRed, clLime, clBlue}));
-    QCOMPARE(m_form->findChild<TMemo*>("Memo1")->Text(), TexteAdditif);
+    QCOMPARE(m_form->findChild<Memo*>("Memo1")->Text(), TexteAdditif);
 }
 
 void TestForm1::currentButtonEntersAgain_data()
@@ -295,7 +295,7 @@ void TestForm1::currentButtonEntersAgain()
     QFETCH(QString, memo);
     QFETCH(QString, text);
     QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
-    auto* shown = m_form->findChild<TMemo*>(memo);
+    auto* shown = m_form->findChild<Memo*>(memo);
     QVERIFY(shown);
     shown->SetText("griffonnage");
     QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
@@ -330,30 +330,30 @@ void TestForm1::aboutBoxReturnsToScreen()
     QVERIFY(button(qPrintable(name))->isChecked());
     QCOMPARE(m_form->NB->activePage(), drawingPage);
     if (code == ecSoustractif)
-        QCOMPARE(m_form->Disques->panel()->Color(), clWhite);
+        QCOMPARE(m_form->Discs->panel()->Color(), clWhite);
 }
 
 // The discs go back to their places, but the pupil's colouring stays, and
 // nothing is read again for it: the default drawing may even be gone.
 void TestForm1::aboutBoxResetsDiscsKeepsSlidersAndPainting()
 {
-    TDiscScreen& d = *m_form->Disques;
-    TPeindreScreen& p = *m_form->Peindre;
-    const Point start = d.etat().CentreRouge;
+    DiscScreen& d = *m_form->Discs;
+    PaintScreen& p = *m_form->Painting;
+    const Point start = d.state().CentreRouge;
     d.sliders().slider(1)->setValue(100);
     // The pupil drags the red disc away.
-    d.MPAddSousMouseDown(TMouse{Qt::LeftButton, Qt::LeftButton, {}, start.x, start.y});
-    d.MPAddSousMouseMove(TMouse{Qt::NoButton, Qt::LeftButton, {}, start.x + 40, start.y + 30});
-    d.MPAddSousMouseUp(TMouse{Qt::LeftButton, {}, {}, start.x + 40, start.y + 30});
-    QCOMPARE(d.etat().CentreRouge, (Point{start.x + 40, start.y + 30}));
+    d.MPAddSousMouseDown(MouseEvent{Qt::LeftButton, Qt::LeftButton, {}, start.x, start.y});
+    d.MPAddSousMouseMove(MouseEvent{Qt::NoButton, Qt::LeftButton, {}, start.x + 40, start.y + 30});
+    d.MPAddSousMouseUp(MouseEvent{Qt::LeftButton, {}, {}, start.x + 40, start.y + 30});
+    QCOMPARE(d.state().CentreRouge, (Point{start.x + 40, start.y + 30}));
     // A drawing of the pupil's own, from elsewhere.
     const QTemporaryDir elsewhere;
     const QString drawing = elsewhere.filePath(QStringLiteral("ailleurs.bmp"));
     QVERIFY(QFile::copy(ClownHidden::path(), drawing));
     p.startFrom(drawing);
     QTest::mouseClick(button("SBPeindre"), Qt::LeftButton);
-    p.ImageAPeindreMouseDown(TMouse{Qt::LeftButton, {}, {}, 240, 100});
-    p.ImageAPeindreMouseDown(TMouse{Qt::LeftButton, {}, {}, 150, 300});  // pot 4
+    p.ImageAPeindreMouseDown(MouseEvent{Qt::LeftButton, {}, {}, 240, 100});
+    p.ImageAPeindreMouseDown(MouseEvent{Qt::LeftButton, {}, {}, 150, 300});  // pot 4
     p.sliders().slider(0)->setValue(30);
     const Picture painted = p.image()->picture();
     const ClownHidden hidden;
@@ -361,14 +361,14 @@ void TestForm1::aboutBoxResetsDiscsKeepsSlidersAndPainting()
     closeModalWhenShown();
     QTest::mouseClick(button("SBHelp"), Qt::LeftButton);
 
-    QCOMPARE(d.etat().CentreRouge.x, start.x);
-    QCOMPARE(d.etat().CentreRouge.y, start.y);
+    QCOMPARE(d.state().CentreRouge.x, start.x);
+    QCOMPARE(d.state().CentreRouge.y, start.y);
     QCOMPARE(d.sliders().position(1), 100);
-    QCOMPARE(d.etat().AnciennePosV, 100);
-    QCOMPARE(p.fichierImage(), drawing);
-    QCOMPARE(p.potCourant(), 4);
+    QCOMPARE(d.state().AnciennePosV, 100);
+    QCOMPARE(p.pictureFile(), drawing);
+    QCOMPARE(p.currentPot(), 4);
     QVERIFY(p.image()->picture() == painted);
-    QCOMPARE(p.EtapesAnnulables(), std::size_t(1));
+    QCOMPARE(p.undoableSteps(), std::size_t(1));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
     QVERIFY(m_fakes.cursors.has(7));
 }
@@ -394,8 +394,8 @@ void TestForm1::aboutBoxRoundTripsHoldNoDrawings()
         });
         m_form->SBHelpClick();
     }
-    QVERIFY2(m_form->Peindre->image()->heldDrawings() <= 1,
-             qPrintable(QString::number(m_form->Peindre->image()->heldDrawings())));
+    QVERIFY2(m_form->Painting->image()->heldDrawings() <= 1,
+             qPrintable(QString::number(m_form->Painting->image()->heldDrawings())));
 }
 
 // The missing drawing is reported, the window shows, and the steps after the
@@ -405,7 +405,7 @@ void TestForm1::showWithoutDefaultDrawing()
     m_form.reset();
     const ClownHidden hidden;
     makeForm();
-    m_form->Disques->setShapeColours({clAqua, clFuchsia, clYellow});
+    m_form->Discs->setShapeColours({clAqua, clFuchsia, clYellow});
     m_form->show();
 
     QCOMPARE(m_errors.size(), 1);
@@ -414,7 +414,7 @@ void TestForm1::showWithoutDefaultDrawing()
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Prismela"));
     QCOMPARE(m_form->EcranCourant, 1);
-    QCOMPARE(shapeColours(m_form->Disques->sliders()), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
+    QCOMPARE(shapeColours(m_form->Discs->sliders()), (std::array<TColor, 3>{clAqua, clFuchsia, clYellow}));
     QVERIFY(!m_fakes.cursors.has(6));
     QVERIFY(!m_fakes.cursors.has(7));
 }
@@ -462,7 +462,7 @@ void TestForm1::refusedPictureStopsAtTheClick()
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestForm1 test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,18 +2,18 @@
 // gives: a disc moved by the arrows, a region filled and a pot picked at
 // the paint cursor, a chart cell selected under the frame. The keyboard's
 // marks show on the screen only, never in what is printed or copied.
-#include "Application.h"
-#include "ChartKeys.h"
-#include "FakeServices.h"
-#include "FocusMarks.h"
-#include "PaintKeys.h"
-#include "QtSurface.h"
-#include "StartUp.h"
-#include "TDiscScreen.h"
-#include "TForm1.h"
-#include "TGauge.h"
-#include "TNuancierScreen.h"
-#include "TPeindreScreen.h"
+#include "components/FocusMarks.h"
+#include "components/TGauge.h"
+#include "platform/Application.h"
+#include "platform/QtSurface.h"
+#include "screens/ChartKeys.h"
+#include "screens/ChartScreen.h"
+#include "screens/DiscScreen.h"
+#include "screens/PaintKeys.h"
+#include "screens/PaintScreen.h"
+#include "shell/StartUp.h"
+#include "shell/TForm1.h"
+#include "tests/FakeServices.h"
 
 #include <QApplication>
 #include <QTest>
@@ -122,20 +122,20 @@ void TestKeyboard::discKeysDrawAsTheMouseDrags()
     // letter, then tens with Shift and single pixels.
     auto keyed = shownForm(code);
     QVERIFY(keyed);
-    TMyPanel* panel = keyed->Disques->panel();
+    TMyPanel* panel = keyed->Discs->panel();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(panel->hasFocus());
     QTest::keyClick(panel, Qt::Key(letter));
-    const Point start = keyed->Disques->centreOfChannel(channel);
+    const Point start = keyed->Discs->centreOfChannel(channel);
     press(panel, arrowsFor(dx, dy));
-    QCOMPARE(keyed->Disques->centreOfChannel(channel), (Point{start.x + dx, start.y + dy}));
+    QCOMPARE(keyed->Discs->centreOfChannel(channel), (Point{start.x + dx, start.y + dy}));
     const QImage byKeys = copyOf(panel->surfaceImage());
 
     // By the mouse: grabbed where no disc above it in the stacking is hit.
     auto dragged = shownForm(code);
     QVERIFY(dragged);
-    TDiscScreen& discs = *dragged->Disques;
-    const int r = discs.etat().Rayon;
+    DiscScreen& discs = *dragged->Discs;
+    const int r = discs.state().Rayon;
     const Point c = discs.centreOfChannel(channel);
     const auto inSquare = [r](Point centre, QPoint p) {
         return std::abs(p.x() - centre.x) < r && std::abs(p.y() - centre.y) < r;
@@ -163,14 +163,14 @@ void TestKeyboard::paintKeysDoWhatAClickDoes()
 {
     auto keyed = shownForm(ecPeindre);
     QVERIFY(keyed);
-    TImage* picture = keyed->Peindre->image();
+    ImageControl* picture = keyed->Painting->image();
     picture->setFocus(Qt::TabFocusReason);
     const PaintKeys* keys = picture->findChild<PaintKeys*>();
     QVERIFY(keys);
     // Pot 3 (blue) by Page Down twice, then a balloon filled with Space and
     // a star with Enter, the cursor brought there by the arrows.
     press(picture, {{Qt::Key_PageDown}, {Qt::Key_PageDown}});
-    QCOMPARE(keyed->Peindre->potCourant(), 3);
+    QCOMPARE(keyed->Painting->currentPot(), 3);
     const Point start = keys->cursor();
     const Point balloon{110, 40};
     const Point star{402, 45};
@@ -180,13 +180,13 @@ void TestKeyboard::paintKeysDoWhatAClickDoes()
     press(picture, arrowsFor(star.x - balloon.x, star.y - balloon.y));
     QTest::keyClick(picture, Qt::Key_Return);
     QCOMPARE(keys->cursor(), star);
-    QCOMPARE(keyed->Peindre->EtapesAnnulables(), std::size_t(2));
+    QCOMPARE(keyed->Painting->undoableSteps(), std::size_t(2));
     const QImage byKeys = copyOf(imageOf(picture->picture()));
 
     auto clicked = shownForm(ecPeindre);
     QVERIFY(clicked);
-    TImage* other = clicked->Peindre->image();
-    const Point seed = TPeindreScreen::GraineDuPot(3);
+    ImageControl* other = clicked->Painting->image();
+    const Point seed = PaintScreen::potSeed(3);
     QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(seed.x, seed.y));
     QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(balloon.x, balloon.y));
     QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(star.x, star.y));
@@ -200,28 +200,28 @@ void TestKeyboard::pageKeysPickThePotsInTurn()
 {
     auto form = shownForm(ecPeindre);
     QVERIFY(form);
-    TImage* picture = form->Peindre->image();
+    ImageControl* picture = form->Painting->image();
     picture->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picture, Qt::Key_PageUp);
-    QCOMPARE(form->Peindre->potCourant(), 1);
+    QCOMPARE(form->Painting->currentPot(), 1);
     for (int pot = 2; pot <= 12; ++pot) {
         QTest::keyClick(picture, Qt::Key_PageDown);
-        QCOMPARE(form->Peindre->potCourant(), pot);
+        QCOMPARE(form->Painting->currentPot(), pot);
     }
     QTest::keyClick(picture, Qt::Key_PageDown);
-    QCOMPARE(form->Peindre->potCourant(), 12);
+    QCOMPARE(form->Painting->currentPot(), 12);
     QTest::keyClick(picture, Qt::Key_PageUp);
-    QCOMPARE(form->Peindre->potCourant(), 11);
+    QCOMPARE(form->Painting->currentPot(), 11);
     QCOMPARE(picture->accessibleDescription(), QStringLiteral("Pot 11 : vert, R 63% V 100% B 0%"));
     // The sliders show the pot, as after a click on it.
-    QCOMPARE(form->Peindre->sliders().position(1), 254);
+    QCOMPARE(form->Painting->sliders().position(1), 254);
 }
 
 void TestKeyboard::everyChartCellIsReachedAndSelected()
 {
     auto form = shownForm(ecNuancier);
     QVERIFY(form);
-    TImage* chart = form->Nuancier->image();
+    ImageControl* chart = form->Chart->image();
     chart->setFocus(Qt::TabFocusReason);
     auto* keys = chart->findChild<ChartKeys*>();
     QVERIFY(keys);
@@ -232,7 +232,7 @@ void TestKeyboard::everyChartCellIsReachedAndSelected()
         if (!points[k])
             continue;
         ++shown;
-        QCOMPARE(chart->picture().pixel(points[k]->x, points[k]->y), form->Nuancier->tableEntry(int(k) + 1));
+        QCOMPARE(chart->picture().pixel(points[k]->x, points[k]->y), form->Chart->tableEntry(int(k) + 1));
     }
     QVERIFY(shown > 250);
     // From the first cell, the arrows lead to every cell that shows.
@@ -254,10 +254,10 @@ void TestKeyboard::everyChartCellIsReachedAndSelected()
     const int before = keys->cell();
     QTest::keyClick(chart, Qt::Key_Right);
     QVERIFY(keys->cell() != before);
-    QCOMPARE(chart->accessibleDescription(), colourName(form->Nuancier->tableEntry(keys->cell() + 1)));
+    QCOMPARE(chart->accessibleDescription(), colourName(form->Chart->tableEntry(keys->cell() + 1)));
     QTest::keyClick(chart, Qt::Key_Space);
-    const TColor framed = form->Nuancier->tableEntry(keys->cell() + 1);
-    QCOMPARE(form->Nuancier->couleurChoisie(), framed);
+    const TColor framed = form->Chart->tableEntry(keys->cell() + 1);
+    QCOMPARE(form->Chart->chosenColour(), framed);
     QCOMPARE(form->findChild<TGauge*>("GRed")->Progress(), redOf(framed));
     QCOMPARE(form->findChild<TGauge*>("GYellow")->Progress(), 255 - blueOf(framed));
 }
@@ -269,9 +269,9 @@ void TestKeyboard::marksStayOutOfCaptures()
     for (int code : {int(ecAdditif), int(ecPeindre), int(ecNuancier)}) {
         auto form = shownForm(code);
         QVERIFY(form);
-        QWidget* drawing = code == ecAdditif   ? static_cast<QWidget*>(form->Disques->panel())
-                           : code == ecPeindre ? static_cast<QWidget*>(form->Peindre->image())
-                                               : static_cast<QWidget*>(form->Nuancier->image());
+        QWidget* drawing = code == ecAdditif   ? static_cast<QWidget*>(form->Discs->panel())
+                           : code == ecPeindre ? static_cast<QWidget*>(form->Painting->image())
+                                               : static_cast<QWidget*>(form->Chart->image());
         drawing->setFocus(Qt::TabFocusReason);
         QTest::keyClick(drawing, Qt::Key_Right);
         QVERIFY(FocusMarks::instance().showsOn(drawing));
@@ -287,7 +287,7 @@ void TestKeyboard::marksStayOutOfCaptures()
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestKeyboard test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

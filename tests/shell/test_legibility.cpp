@@ -1,15 +1,15 @@
 // Readable at a glance: contrasts and margins measured on the pixels that the
 // controls draw, with the program's faces, style and palette.
-#include "Legibility.h"
-#include "ProgramLook.h"
-#include "QtSurface.h"
-#include "SliderBlock.h"
-#include "FakeServices.h"
-#include "StartUp.h"
-#include "TGauge.h"
-#include "TMemo.h"
-#include "TPeindreScreen.h"
-#include "TSlider.h"
+#include "components/Legibility.h"
+#include "components/Memo.h"
+#include "components/Slider.h"
+#include "components/SliderBlock.h"
+#include "components/TGauge.h"
+#include "platform/ProgramLook.h"
+#include "platform/QtSurface.h"
+#include "screens/PaintScreen.h"
+#include "shell/StartUp.h"
+#include "tests/FakeServices.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -48,7 +48,7 @@ struct PaintPage {
     test::FakeServices fakes;
     QWidget drawingPage;
     QWidget sidePage;
-    TPeindreScreen screen{&drawingPage, &sidePage,
+    PaintScreen screen{&drawingPage, &sidePage,
                           ScreenContext{[] { return 6; }, [] { return clWhite; }, fakes.services()}};
 };
 
@@ -126,7 +126,7 @@ void TestLegibility::thumbStandsOutFromTrough()
     QFETCH(int, orientation);
     QFETCH(QSize, size);
     QFETCH(int, maximum);
-    TSlider slider{Qt::Orientation(orientation)};
+    Slider slider{Qt::Orientation(orientation)};
     slider.resize(size);
     slider.setRange(1, maximum);
     slider.setValue(1);  // the thumb at one end, the trough bare at the other
@@ -157,7 +157,7 @@ void TestLegibility::focusedSliderShowsAMark()
 {
     QWidget page;
     page.resize(60, 160);
-    TSlider slider(Qt::Vertical, &page);
+    Slider slider(Qt::Vertical, &page);
     slider.setGeometry(10, 10, 22, 139);
     slider.setFocusPolicy(Qt::StrongFocus);
     page.show();
@@ -203,7 +203,7 @@ void TestLegibility::percentLabelsAreSharpWhiteOnBlack()
 void TestLegibility::instructionsShowTheirFiveLines()
 {
     PaintPage page;
-    auto* memo = page.sidePage.findChild<TMemo*>(QStringLiteral("Memo2"));
+    auto* memo = page.sidePage.findChild<Memo*>(QStringLiteral("Memo2"));
     QCOMPARE(memo->geometry(), QRect(7, 7, 137, 74));
     QVERIFY(!memo->verticalScrollBar()->isVisible());
     QVERIFY(!memo->horizontalScrollBar()->isVisible());
@@ -270,7 +270,7 @@ void TestLegibility::ownLookOutlivesADarkDesktop()
     dark.setColor(QPalette::WindowText, QColor(0x10, 0x10, 0x10));
     QApplication::setPalette(dark);
     applyProgramLook(*qApp);
-    QVERIFY(qobject_cast<TProgramStyle*>(QApplication::style()));
+    QVERIFY(qobject_cast<ProgramStyle*>(QApplication::style()));
     const QPalette shown = QApplication::palette();
     QCOMPARE(shown.color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
     QCOMPARE(shown.color(QPalette::Button), QColor(0xF0, 0xF0, 0xF0));

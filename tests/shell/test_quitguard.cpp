@@ -1,6 +1,6 @@
 // The question before quitting: asked only when the colouring would be lost,
 // and the window closes only on the pupil's word or once the file is written.
-#include "QuitGuard.h"
+#include "shell/QuitGuard.h"
 
 #include <QGuiApplication>
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
-#include "StartUp.h"
-#include "TFrmSplash.h"
-#include "TLabel3D.h"
+#include "components/TLabel3D.h"
+#include "shell/StartUp.h"
+#include "shell/TFrmSplash.h"
 
 #include <QApplication>
 #include <QFrame>

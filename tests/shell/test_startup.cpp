@@ -1,11 +1,11 @@
-#include "StartUp.h"
+#include "shell/StartUp.h"
 
-#include "Application.h"
-#include "FakeServices.h"
-#include "TForm1.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
-#include "TFrmSplash.h"
+#include "output/TFrmImprime.h"
+#include "output/TFrmPatience.h"
+#include "platform/Application.h"
+#include "shell/TForm1.h"
+#include "shell/TFrmSplash.h"
+#include "tests/FakeServices.h"
 
 #include <QDialogButtonBox>
 #include <algorithm>
@@ -186,7 +186,7 @@ void TestStartUp::frenchDialogsAndFonts()
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestStartUp test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,6 +1,6 @@
-#include "UChaines.h"
+#include "shell/UChaines.h"
 
-#include "TMemo.h"
+#include "components/Memo.h"
 
 #include <QTextBlock>
 #include <QtTest>
@@ -86,7 +86,7 @@ void TestTexts::paragraphs()
 
 void TestTexts::memoShowsLastParagraphLast()
 {
-    TMemo memo;
+    Memo memo;
     memo.SetText(TexteLumino);
     QCOMPARE(memo.document()->blockCount(), 3);
     QCOMPARE(memo.document()->firstBlock().text(), QStringLiteral("Les luminophores."));

@@ -2,14 +2,14 @@
 // discs at once. Each gesture is made twice on two main windows, by fingers
 // on one and by the mouse on the other (one finger's path after the other),
 // and the two windows must show the same pixels.
-#include "TForm1.h"
-#include "TSlider.h"
+#include "components/Slider.h"
+#include "shell/TForm1.h"
 
-#include "Application.h"
-#include "FakeServices.h"
-#include "TDiscScreen.h"
-#include "TNuancierScreen.h"
-#include "TPeindreScreen.h"
+#include "platform/Application.h"
+#include "screens/ChartScreen.h"
+#include "screens/DiscScreen.h"
+#include "screens/PaintScreen.h"
+#include "tests/FakeServices.h"
 
 #include <QPointingDevice>
 #include <QScrollBar>
@@ -37,11 +37,11 @@ QWidget* targetOf(TForm1& form, Target target)
 {
     switch (target) {
     case Target::DiscPanel:
-        return form.Disques->panel();
+        return form.Discs->panel();
     case Target::RedSlider:
-        return form.Disques->sliders().slider(kChannelRed);
+        return form.Discs->sliders().slider(kChannelRed);
     case Target::PaintPicture:
-        return form.Peindre->image();
+        return form.Painting->image();
     case Target::Chart:
         return form.findChild<QWidget*>("ImageNuancier");
     }
@@ -243,24 +243,24 @@ void TestTouch::aCancelledTouchLetsTheDiscsGo()
 {
     const std::unique_ptr<TForm1> form = shownForm(Target::DiscPanel, false);
     QVERIFY(form);
-    TMyPanel* panel = form->Disques->panel();
+    TMyPanel* panel = form->Discs->panel();
     QTest::touchEvent(panel, m_screen.get()).press(0, {150, 150}, panel).press(1, {400, 300}, panel);
     QTest::touchEvent(panel, m_screen.get()).move(0, {160, 150}, panel).move(1, {390, 300}, panel);
     QTouchEvent cancel(QEvent::TouchCancel, m_screen.get());
     QCoreApplication::sendEvent(panel, &cancel);
-    const Point red = form->Disques->etat().CentreRouge;
+    const Point red = form->Discs->state().CentreRouge;
     QCOMPARE(red, (Point{120, 110}));
     // New fingers 0 and 1: no drag goes on from before.
     QTest::touchEvent(panel, m_screen.get()).press(0, {450, 50}, panel);
     QTest::touchEvent(panel, m_screen.get()).move(0, {420, 80}, panel);
     QTest::touchEvent(panel, m_screen.get()).release(0, {420, 80}, panel);
-    QCOMPARE(form->Disques->etat().CentreRouge, red);
+    QCOMPARE(form->Discs->state().CentreRouge, red);
 }
 
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestTouch test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

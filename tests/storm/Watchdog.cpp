@@ -1,4 +1,4 @@
-#include "Watchdog.h"
+#include "tests/storm/Watchdog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,20 +3,20 @@
 // prints, picture loads and saves, every dialog answered through its seam. Seeded
 // and replayable: PRISMELA_STORM_SEED and PRISMELA_STORM_ACTIONS choose the
 // storm, PRISMELA_STORM_TRACE=1 prints each action.
-#include "Application.h"
-#include "Bmp.h"
-#include "FakeServices.h"
-#include "TDiscScreen.h"
-#include "TForm1.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
-#include "TFrmSplash.h"
-#include "TOutput.h"
-#include "TPeindreScreen.h"
-#include "TPlageAddScreen.h"
-#include "TPlageSousScreen.h"
-#include "TRadioGroup.h"
-#include "Watchdog.h"
+#include "components/RadioGroup.h"
+#include "core/Bmp.h"
+#include "output/CaptureOutput.h"
+#include "output/TFrmImprime.h"
+#include "output/TFrmPatience.h"
+#include "platform/Application.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/DiscScreen.h"
+#include "screens/PaintScreen.h"
+#include "screens/SubtractiveBeachScreen.h"
+#include "shell/TForm1.h"
+#include "shell/TFrmSplash.h"
+#include "tests/FakeServices.h"
+#include "tests/storm/Watchdog.h"
 
 #include <QAbstractSlider>
 #include <QBuffer>
@@ -372,13 +372,13 @@ private:
         switch (form->EcranCourant) {
         case ecAdditif:
         case ecSoustractif:
-            panel = form->Disques->panel();
+            panel = form->Discs->panel();
             break;
         case ecPlageAdd:
-            panel = form->PlageAdd->panel();
+            panel = form->AdditiveBeach->panel();
             break;
         case ecPlageSous:
-            panel = form->PlageSous->panel();
+            panel = form->SubtractiveBeach->panel();
             break;
         default:
             return;
@@ -470,7 +470,7 @@ private slots:
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestStorm test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

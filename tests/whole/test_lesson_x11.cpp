@@ -3,23 +3,23 @@
 // text drawn in the same face), the pixel tag over known pixels of the
 // beach and of the other drawings, a small photo split into its layers on
 // the beach screens, and Ctrl+R putting each screen back as it started.
-#include "Application.h"
-#include "ColourRules.h"
-#include "FakeServices.h"
-#include "PixelTag.h"
-#include "QtSurface.h"
-#include "SliderBlock.h"
-#include "StartUp.h"
-#include "TDiscScreen.h"
-#include "TForm1.h"
-#include "TGauge.h"
-#include "TImage.h"
-#include "TLuminoScreen.h"
-#include "TNuancierScreen.h"
-#include "TPeindreScreen.h"
-#include "TPlageAddScreen.h"
-#include "TPlageSousScreen.h"
-#include "ValueDisplayChoice.h"
+#include "components/ImageControl.h"
+#include "components/PixelTag.h"
+#include "components/SliderBlock.h"
+#include "components/TGauge.h"
+#include "components/ValueDisplayChoice.h"
+#include "core/ColourRules.h"
+#include "platform/Application.h"
+#include "platform/QtSurface.h"
+#include "screens/AdditiveBeachScreen.h"
+#include "screens/ChartScreen.h"
+#include "screens/DiscScreen.h"
+#include "screens/PaintScreen.h"
+#include "screens/PhosphorScreen.h"
+#include "screens/SubtractiveBeachScreen.h"
+#include "shell/StartUp.h"
+#include "shell/TForm1.h"
+#include "tests/FakeServices.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -97,7 +97,7 @@ private:
     QImage shown();
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier);
     void showScreen(int code) { key(Qt::Key(Qt::Key_0 + code)); }
-    const TSliderBlock* slidersOf(int code) const;
+    const SliderBlock* slidersOf(int code) const;
     QWidget* drawingOf(int code) const;
     // The rectangle of a widget in the window's pixels.
     QRect inWindow(const QWidget* widget) const;
@@ -155,20 +155,20 @@ void TestLessonX11::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(m_form.get(), key, modifiers);
 }
 
-const TSliderBlock* TestLessonX11::slidersOf(int code) const
+const SliderBlock* TestLessonX11::slidersOf(int code) const
 {
     switch (code) {
     case ecAdditif:
     case ecSoustractif:
-        return &m_form->Disques->sliders();
+        return &m_form->Discs->sliders();
     case ecPlageAdd:
-        return &m_form->PlageAdd->sliders();
+        return &m_form->AdditiveBeach->sliders();
     case ecLumino:
-        return &m_form->Lumino->sliders();
+        return &m_form->Phosphors->sliders();
     case ecPlageSous:
-        return &m_form->PlageSous->sliders();
+        return &m_form->SubtractiveBeach->sliders();
     case ecPeindre:
-        return &m_form->Peindre->sliders();
+        return &m_form->Painting->sliders();
     default:
         return nullptr;
     }
@@ -179,15 +179,15 @@ QWidget* TestLessonX11::drawingOf(int code) const
     switch (code) {
     case ecAdditif:
     case ecSoustractif:
-        return m_form->Disques->panel();
+        return m_form->Discs->panel();
     case ecPlageAdd:
-        return m_form->PlageAdd->panel();
+        return m_form->AdditiveBeach->panel();
     case ecLumino:
-        return m_form->Lumino->panel();
+        return m_form->Phosphors->panel();
     case ecPlageSous:
-        return m_form->PlageSous->panel();
+        return m_form->SubtractiveBeach->panel();
     default:
-        return m_form->Peindre->image();
+        return m_form->Painting->image();
     }
 }
 
@@ -200,7 +200,7 @@ QRect TestLessonX11::inWindow(const QWidget* widget) const
 // gauges' widest texts in theirs.
 void TestLessonX11::everyValueFitsItsLabel()
 {
-    const QLabel* label = m_form->Disques->sliders().label(0);
+    const QLabel* label = m_form->Discs->sliders().label(0);
     const QFontMetrics labelFace = label->fontMetrics();
     TGauge gauge;
     const QFontMetrics gaugeFace = gauge.fontMetrics();
@@ -236,7 +236,7 @@ void TestLessonX11::eachDisplayOnEachScreen()
     QCOMPARE(shownValues(), display);
 
     std::vector<std::pair<QWidget*, QImage>> expected;
-    if (const TSliderBlock* block = slidersOf(code)) {
+    if (const SliderBlock* block = slidersOf(code)) {
         const std::array<int, 3> positions = {200, 128, 1};
         for (int ch = 0; ch < 3; ++ch)
             block->slider(ch)->setValue(positions[std::size_t(ch)]);
@@ -255,7 +255,7 @@ void TestLessonX11::eachDisplayOnEachScreen()
         }
     } else {
         // The chart: a cell's colour under the pointer fills the six gauges.
-        auto* chart = m_form->findChild<TImage*>(QStringLiteral("ImageNuancier"));
+        auto* chart = m_form->findChild<ImageControl*>(QStringLiteral("ImageNuancier"));
         const QPoint cell(150, 150);
         // From elsewhere: a move to where the pointer already is tells nothing.
         QTest::mouseMove(chart, cell + QPoint(1, 1));
@@ -371,7 +371,7 @@ void TestLessonX11::photoSplitIntoLayers()
     key(Qt::Key_O);
     m_fakes.files.openAnswer = {};
     const QImage window = shown();
-    BeachScreen& screen = code == ecPlageAdd ? static_cast<BeachScreen&>(*m_form->PlageAdd) : *m_form->PlageSous;
+    BeachScreen& screen = code == ecPlageAdd ? static_cast<BeachScreen&>(*m_form->AdditiveBeach) : *m_form->SubtractiveBeach;
     QVERIFY(screen.showsPhoto());
     const QPoint panel = inWindow(screen.panel()).topLeft();
 
@@ -438,18 +438,18 @@ void TestLessonX11::startAgainShowsTheFreshScreen()
     QFETCH(int, code);
     showScreen(code);
     const QImage fresh = shown();
-    if (const TSliderBlock* block = slidersOf(code)) {
+    if (const SliderBlock* block = slidersOf(code)) {
         block->coupling()->setChecked(true);
         block->slider(kChannelGreen)->setValue(60);
         if (code == ecAdditif || code == ecSoustractif) {
             // A disc dragged away.
-            TMyPanel* panel = m_form->Disques->panel();
+            TMyPanel* panel = m_form->Discs->panel();
             QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(110, 110));
             QTest::mouseMove(panel, QPoint(150, 60));
             QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(150, 60));
         }
     } else {
-        auto* chart = m_form->findChild<TImage*>(QStringLiteral("ImageNuancier"));
+        auto* chart = m_form->findChild<ImageControl*>(QStringLiteral("ImageNuancier"));
         m_form->findChild<QScrollBar*>(QStringLiteral("SbGamma"))->setValue(120);
         QTest::mouseMove(chart, QPoint(200, 200));
         QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(200, 200));
@@ -464,21 +464,21 @@ void TestLessonX11::startAgainOnThePaintScreenIsOneStep()
     showScreen(ecPeindre);
     const QImage fresh = shown();
     QWidget* focused = QApplication::focusWidget();
-    TImage* picture = m_form->Peindre->image();
+    ImageControl* picture = m_form->Painting->image();
     // Pot 3 chosen and mixed anew, a region filled with it.
-    const Point pot = TPeindreScreen::GraineDuPot(3);
+    const Point pot = PaintScreen::potSeed(3);
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(pot.x, pot.y));
-    m_form->Peindre->sliders().slider(kChannelRed)->setValue(200);
+    m_form->Painting->sliders().slider(kChannelRed)->setValue(200);
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(240, 100));
     const QImage coloured = shown();
     QVERIFY(coloured != fresh);
-    const std::size_t steps = m_form->Peindre->EtapesAnnulables();
+    const std::size_t steps = m_form->Painting->undoableSteps();
 
     key(Qt::Key_R);
     // The click gave the picture the focus; the slider had it at the start.
     focused->setFocus();
     QCOMPARE(shown(), fresh);
-    QCOMPARE(m_form->Peindre->EtapesAnnulables(), steps + 1);
+    QCOMPARE(m_form->Painting->undoableSteps(), steps + 1);
     key(Qt::Key_Z);
     picture->setFocus();
     QCOMPARE(shown(), coloured);
@@ -513,7 +513,7 @@ void TestLessonX11::ctrlOAsksForTheScreensPictures()
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestLessonX11 test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

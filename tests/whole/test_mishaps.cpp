@@ -3,15 +3,15 @@
 // clipboard's owner has gone or the clipboard is empty; printing while the
 // print scheduler is stalled (a scheduler of the test's own, stopped with
 // SIGSTOP), or while the queue is stopped or holds its jobs.
-#include "Application.h"
-#include "FakeServices.h"
-#include "PrintHarness.h"
-#include "ScreenCapture.h"
-#include "TFrmImprime.h"
-#include "TForm1.h"
-#include "TLuminoScreen.h"
-#include "TMemo.h"
-#include "TOutput.h"
+#include "components/Memo.h"
+#include "output/CaptureOutput.h"
+#include "output/ScreenCapture.h"
+#include "output/TFrmImprime.h"
+#include "platform/Application.h"
+#include "screens/PhosphorScreen.h"
+#include "shell/TForm1.h"
+#include "tests/FakeServices.h"
+#include "tests/output/PrintHarness.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -214,11 +214,11 @@ private slots:
         // On the phosphor screen the memo has the focus on entry.
         m_form->SBLumino->click();
         QTest::qWait(100);
-        auto* memo = m_form->findChild<TMemo*>(QStringLiteral("MemoE3"));
+        auto* memo = m_form->findChild<Memo*>(QStringLiteral("MemoE3"));
         QVERIFY(memo);
         memo->setFocus();
         const QString memoText = memo->toPlainText();
-        const QImage screen = capturePourPressePapiers(m_form->currentScreen().capture());
+        const QImage screen = clipboardCapture(m_form->currentScreen().capture());
 
         std::unique_ptr<QMenu> menu;
         if (mishap == Mishap::PasteFromTheMenu) {
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(m_fakes.messages.texts, told.isEmpty() ? QStringList() : QStringList{told});
         // Titled after the screen shown.
         QCOMPARE(queued, QStringList(jobs, QStringLiteral("Prismela - Les luminophores")));
-        QVERIFY(capturePourPressePapiers(m_form->currentScreen().capture()) == screen);
+        QVERIFY(clipboardCapture(m_form->currentScreen().capture()) == screen);
         // The window went on repainting while the scheduler kept silent.
         if (mishap == Mishap::PrintStalledScheduler)
             QVERIFY(counter.paints > 0);
@@ -326,7 +326,7 @@ private:
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestMishaps test(fakes);
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,13 +1,13 @@
 // The printing notice as the pupil sees it: while the print job holds the
 // program, the screen shows the notice drawn, its text included, not an
 // empty frame. The screen is read from the X server during the job.
-#include "Application.h"
-#include "FakeServices.h"
-#include "OutputFixture.h"
-#include "PrintHarness.h"
-#include "Printer.h"
-#include "TFrmPatience.h"
-#include "TOutput.h"
+#include "output/CaptureOutput.h"
+#include "output/Printer.h"
+#include "output/TFrmPatience.h"
+#include "platform/Application.h"
+#include "tests/FakeServices.h"
+#include "tests/output/OutputFixture.h"
+#include "tests/output/PrintHarness.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -62,7 +62,7 @@ private slots:
         FakeServices fakes;
         TestPrintForms forms;
         const Surfaces surfaces;
-        TOutput output = surfaces.outputOn(forms.forms(), 1, fakes.services());
+        CaptureOutput output = surfaces.outputOn(forms.forms(), 1, fakes.services());
         QImage shown;
         QImage drawn;
         output.setPrinter(std::make_unique<WatchingPrinter>([&] {
@@ -73,7 +73,7 @@ private slots:
             shown = notice.screen()->grabWindow(0, client.x(), client.y(), client.width(), client.height()).toImage();
             drawn = notice.grab().toImage();
         }));
-        answerSizeDialog(forms.imprime, -1, Answer::OK);
+        answerSizeDialog(forms.sizeForm, -1, Answer::OK);
         output.SPPrintClick();
 
         QVERIFY(!drawn.isNull());
@@ -98,7 +98,7 @@ private slots:
 int main(int argc, char** argv)
 {
     FakeServices fakes;
-    TApplication app(argc, argv, fakes.errors);
+    Application app(argc, argv, fakes.errors);
     TestPrintNotice test;
     return QTest::qExec(&test, argc, argv);
 }

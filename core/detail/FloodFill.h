@@ -1,8 +1,8 @@
 #pragma once
 // Private to the canvas: the flood fill behind Canvas::FloodFill, with the
 // scratch it keeps between fills.
-#include "CanvasTypes.h"
-#include "Picture.h"
+#include "core/CanvasTypes.h"
+#include "core/Picture.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
-#include "Capture.h"
-#include "ImprimeBitmap.h"
-#include "Printer.h"
-#include "Services.h"
+#include "components/Capture.h"
+#include "output/ImprimeBitmap.h"
+#include "output/Printer.h"
+#include "platform/Services.h"
 
 #include <functional>
 #include <memory>
@@ -16,17 +16,17 @@ class TFrmPatience;
 // The forms of printing, made once and living as long as output: the size
 // dialog keeps the pupil's last choice.
 struct PrintForms {
-    TFrmImprime& imprime;
+    TFrmImprime& sizeForm;
     TFrmPatience& patience;
 };
 
 // Printing the current screen and copying it to the clipboard.
-class TOutput {
+class CaptureOutput {
 public:
     // `currentScreen` captures the screen shown now; `window` is the parent
     // of the save dialog.
-    TOutput(PrintForms forms, std::function<Capture()> currentScreen, QWidget* window, Services services);
-    ~TOutput();
+    CaptureOutput(PrintForms forms, std::function<Capture()> currentScreen, QWidget* window, Services services);
+    ~CaptureOutput();
 
     // Raises EPlatformError when the printer cannot take the document.
     void SPPrintClick();
@@ -35,7 +35,7 @@ public:
     void SBClipBoardClick();
     // Ctrl+S on the paint screen: the colouring as printing gives it, written
     // as a PNG file where the pupil chooses; true once the file is written.
-    bool EnregistrerDessin(const Capture& dessin);
+    bool saveDrawing(const Capture& drawing);
 
     // What the current screen's button says of it ("Synthèse additive"):
     // print jobs are titled "Prismela - " and that.

@@ -1,5 +1,5 @@
 #pragma once
-#include "SurfaceWidget.h"
+#include "components/SurfaceWidget.h"
 
 #include <functional>
 #include <vector>
@@ -9,10 +9,10 @@ namespace prismela {
 // An image control: shows a picture that it owns. The picture is created
 // white, at the control's size, the first time it is used, and keeps what is
 // drawn on it until it is drawn over again.
-class TImage : public SurfaceWidget {
+class ImageControl : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    explicit ImageControl(QWidget* parent = nullptr);
 
     Picture& picture();  // created on first use, held-back drawings done
     Canvas& canvas();

@@ -6,10 +6,10 @@
 namespace prismela {
 
 // A titled frame of radio buttons, one column, of which one at most is chosen.
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
     // -1 when no item is chosen.
     int ItemIndex() const { return m_buttons.checkedId(); }

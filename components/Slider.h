@@ -7,7 +7,7 @@ namespace prismela {
 
 // A slider of the program: a scroll bar whose value an assistive tool reads
 // as the pupil sees it written beside it ("39%", "2,00"), not as a position.
-class TSlider : public QScrollBar {
+class Slider : public QScrollBar {
     Q_OBJECT
 public:
     using QScrollBar::QScrollBar;

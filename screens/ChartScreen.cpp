@@ -1,13 +1,13 @@
-#include "TNuancierScreen.h"
+#include "screens/ChartScreen.h"
 
-#include "Accessible.h"
-#include "ChartKeys.h"
-#include "ColourRules.h"
-#include "Handler.h"
-#include "Rounding.h"
-#include "QtSurface.h"
-#include "TGauge.h"
-#include "TSlider.h"
+#include "components/Accessible.h"
+#include "components/Slider.h"
+#include "components/TGauge.h"
+#include "core/ColourRules.h"
+#include "core/Rounding.h"
+#include "platform/Handler.h"
+#include "platform/QtSurface.h"
+#include "screens/ChartKeys.h"
 
 #include <QLocale>
 #include <QSignalBlocker>
@@ -17,7 +17,7 @@ namespace prismela {
 
 namespace {
 
-using Cellule = std::array<Point, 4>;
+using Cell = std::array<Point, 4>;
 
 // The gamma slider's start, and its label's caption until it first moves.
 constexpr int kGammaStart = 200;
@@ -25,61 +25,61 @@ const QString kGammaCaption = QStringLiteral("Correction Gamma");
 
 // Along a direction the first step is half the later ones, so that the cells
 // of index 0 show only their half along the sector's edge.
-struct Pas {
-    Point demi;
-    Point entier;
-    Point apres(int index) const { return index == 0 ? demi : entier; }
+struct Steps {
+    Point half;
+    Point whole;
+    Point after(int index) const { return index == 0 ? half : whole; }
 };
 
-void deplace(Cellule& cellule, Point pas)
+void shift(Cell& cell, Point step)
 {
-    for (Point& coin : cellule) {
-        coin.x += pas.x;
-        coin.y += pas.y;
+    for (Point& corner : cell) {
+        corner.x += step.x;
+        corner.y += step.y;
     }
 }
 
 // Every length comes from the picture's height, each rounded on its own: the
 // cells are slightly irregular, and that is how the chart is drawn.
-struct GeometrieNuancier {
-    explicit GeometrieNuancier(int hauteur)
+struct ChartGeometry {
+    explicit ChartGeometry(int height)
     {
-        const double u = hauteur / double(14 * NbNiveaux + 8);
+        const double u = height / double(14 * NbNiveaux + 8);
         const int a = int(roundHalfEven(4 * u));
         const int b = int(roundHalfEven(7 * u));
         const int c = int(roundHalfEven(8 * u));
-        const int demiA = int(roundHalfEven(4 * u * 0.5));
-        const int demiB = int(roundHalfEven(7 * u * 0.5));
+        const int halfA = int(roundHalfEven(4 * u * 0.5));
+        const int halfB = int(roundHalfEven(7 * u * 0.5));
         LosangeBleu = {Point{0, 0}, {a, b}, {-a, b}, {-c, 0}};
         LosangeRouge = {Point{0, 0}, {a, -b}, {c, 0}, {a, b}};
         LosangeVert = {Point{0, 0}, {-c, 0}, {-a, -b}, {a, -b}};
         Gauche = {{-a, 0}, {-c, 0}};
-        BasDroite = {{demiA, demiB}, {a, b}};
-        HautDroite = {{demiA, -demiB}, {a, -b}};
+        BasDroite = {{halfA, halfB}, {a, b}};
+        HautDroite = {{halfA, -halfB}, {a, -b}};
     }
 
-    Cellule LosangeBleu;
-    Cellule LosangeRouge;
-    Cellule LosangeVert;
-    Pas Gauche;
-    Pas BasDroite;
-    Pas HautDroite;
+    Cell LosangeBleu;
+    Cell LosangeRouge;
+    Cell LosangeVert;
+    Steps Gauche;
+    Steps BasDroite;
+    Steps HautDroite;
 };
 
 // One sector's cells in the order of its colours: rows along the outer
 // direction, cells along the inner one.
-void cellulesDuSecteur(std::vector<Cellule>& cellules, Cellule cellule, Point centre, const Pas& interieur,
-                       const Pas& exterieur)
+void cellulesDuSecteur(std::vector<Cell>& cellules, Cell cell, Point centre, const Steps& inner,
+                       const Steps& outer)
 {
-    deplace(cellule, centre);
+    shift(cell, centre);
     for (int i = 0; i < NbNiveaux; ++i) {
-        const Cellule debutDeRangee = cellule;
+        const Cell rowStart = cell;
         for (int j = 0; j < NbNiveaux; ++j) {
-            cellules.push_back(cellule);
-            deplace(cellule, interieur.apres(j));
+            cellules.push_back(cell);
+            shift(cell, inner.after(j));
         }
-        cellule = debutDeRangee;
-        deplace(cellule, exterieur.apres(i));
+        cell = rowStart;
+        shift(cell, outer.after(i));
     }
 }
 
@@ -103,18 +103,18 @@ QGroupBox* makeGroupBox(QWidget* page, const QString& name, const QString& capti
 
 }  // namespace
 
-TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
-    : Screen(ecNuancier, kPages), ImageNuancier(new TImage(drawingPage))
+ChartScreen::ChartScreen(QWidget* drawingPage, QWidget* sidePage)
+    : Screen(ecNuancier, kPages), ImageNuancier(new ImageControl(drawingPage))
 {
     ImageNuancier->setObjectName(QStringLiteral("ImageNuancier"));
     ImageNuancier->setGeometry(0, 0, 480, 385);
     ImageNuancier->setCursor(Qt::PointingHandCursor);
     ImageNuancier->setAccessibleName(
         QStringLiteral("Nuancier : le cube des couleurs vu depuis son coin blanc, blanc au centre"));
-    QObject::connect(ImageNuancier, &TImage::mouseMove, ImageNuancier,
-                     [this](const TMouse& m) { ImageNuancierMouseMove(m); });
-    QObject::connect(ImageNuancier, &TImage::mouseDown, ImageNuancier,
-                     [this](const TMouse& m) { ImageNuancierMouseDown(m); });
+    QObject::connect(ImageNuancier, &ImageControl::mouseMove, ImageNuancier,
+                     [this](const MouseEvent& m) { ImageNuancierMouseMove(m); });
+    QObject::connect(ImageNuancier, &ImageControl::mouseDown, ImageNuancier,
+                     [this](const MouseEvent& m) { ImageNuancierMouseDown(m); });
     new ChartKeys(*this);
 
     GroupBox1 = makeGroupBox(sidePage, QStringLiteral("GroupBox1"), QStringLiteral("Additif"), QRect(8, 8, 137, 98));
@@ -133,7 +133,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     LblGamma->move(11, 222);
     LblGamma->adjustSize();
 
-    auto* gamma = new TSlider(Qt::Horizontal, sidePage);
+    auto* gamma = new Slider(Qt::Horizontal, sidePage);
     gamma->valueText = [this] { return gammaText(); };
     gamma->shownRange = {gammaOfPosition(1), gammaOfPosition(300)};
     SbGamma = gamma;
@@ -167,7 +167,7 @@ TNuancierScreen::TNuancierScreen(QWidget* drawingPage, QWidget* sidePage)
     SCselected->setAccessibleName(QStringLiteral("Couleur choisie"));
 }
 
-void TNuancierScreen::reset()
+void ChartScreen::reset()
 {
     {
         const QSignalBlocker detached(SbGamma);
@@ -181,11 +181,11 @@ void TNuancierScreen::reset()
     InitNuancier();
 }
 
-std::vector<std::array<Point, 4>> TNuancierScreen::CellulesNuancier(int largeur, int hauteur)
+std::vector<std::array<Point, 4>> ChartScreen::CellulesNuancier(int largeur, int height)
 {
-    const GeometrieNuancier geo(hauteur);
-    const Point centre{largeur / 2, hauteur / 2};
-    std::vector<Cellule> cellules;
+    const ChartGeometry geo(height);
+    const Point centre{largeur / 2, height / 2};
+    std::vector<Cell> cellules;
     cellules.reserve(std::tuple_size_v<ChartTable>);
     cellulesDuSecteur(cellules, geo.LosangeBleu, centre, geo.BasDroite, geo.Gauche);
     cellulesDuSecteur(cellules, geo.LosangeRouge, centre, geo.BasDroite, geo.HautDroite);
@@ -193,30 +193,30 @@ std::vector<std::array<Point, 4>> TNuancierScreen::CellulesNuancier(int largeur,
     return cellules;
 }
 
-Capture TNuancierScreen::capture()
+Capture ChartScreen::capture()
 {
     return {imageOf(ImageNuancier->picture())};
 }
 
-void TNuancierScreen::CalculeNuancier()
+void ChartScreen::CalculeNuancier()
 {
     TableNuancier = chartTable(gamma());
 }
 
-void TNuancierScreen::InitNuancier()
+void ChartScreen::InitNuancier()
 {
     CalculeNuancier();
     Canvas& canvas = ImageNuancier->canvas();
     const int w = canvas.width();
     const int h = canvas.height();
-    const GeometrieNuancier geo(h);
+    const ChartGeometry geo(h);
 
     canvas.pen.color = clBlack;
     canvas.brush.setColor(clBlack);
     canvas.Rectangle(0, 0, w, h);
 
     // Each cell filled and outlined in its own colour, so that no grid shows.
-    const std::vector<Cellule> cellules = CellulesNuancier(w, h);
+    const std::vector<Cell> cellules = CellulesNuancier(w, h);
     for (std::size_t k = 0; k < cellules.size(); ++k) {
         canvas.pen.color = TableNuancier[k];
         canvas.brush.setColor(TableNuancier[k]);
@@ -225,7 +225,7 @@ void TNuancierScreen::InitNuancier()
     ImageNuancier->flush();
 }
 
-void TNuancierScreen::ImageNuancierMouseMove(const TMouse& m)
+void ChartScreen::ImageNuancierMouseMove(const MouseEvent& m)
 {
     // A drag that leaves the picture keeps sending moves: nothing to read there.
     const TColor c = ImageNuancier->picture().pixel(m.x, m.y);
@@ -239,7 +239,7 @@ void TNuancierScreen::ImageNuancierMouseMove(const TMouse& m)
     GYellow->SetProgress(inkFromLight(blueOf(c)));
 }
 
-void TNuancierScreen::ImageNuancierMouseDown(const TMouse& m)
+void ChartScreen::ImageNuancierMouseDown(const MouseEvent& m)
 {
     // No cell is black: black is the background around the hexagon.
     const TColor c = ImageNuancier->picture().pixel(m.x, m.y);
@@ -247,12 +247,12 @@ void TNuancierScreen::ImageNuancierMouseDown(const TMouse& m)
         SCselected->SetBrushColor(c);
 }
 
-QString TNuancierScreen::gammaText() const
+QString ChartScreen::gammaText() const
 {
     return QLocale::system().toString(gamma(), 'f', 2);
 }
 
-void TNuancierScreen::SbGammaChange()
+void ChartScreen::SbGammaChange()
 {
     InitNuancier();
     LblGamma->setText(kGammaCaption + QStringLiteral(" : ") + gammaText());

@@ -1,4 +1,4 @@
-#include "TSlider.h"
+#include "components/Slider.h"
 
 #include <QKeyEvent>
 #include <QStyle>
@@ -6,7 +6,7 @@
 
 namespace prismela {
 
-void TSlider::keyPressEvent(QKeyEvent* e)
+void Slider::keyPressEvent(QKeyEvent* e)
 {
     if (orientation() == Qt::Horizontal && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
         e->modifiers() == Qt::NoModifier) {

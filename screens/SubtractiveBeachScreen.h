@@ -1,12 +1,12 @@
 #pragma once
-#include "BeachScreen.h"
+#include "screens/BeachScreen.h"
 
 namespace prismela {
 
 // Screen 5: the beach as cyan, magenta and yellow inks and their overprint.
-class TPlageSousScreen final : public BeachScreen {
+class SubtractiveBeachScreen final : public BeachScreen {
 public:
-    TPlageSousScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context, const QString& explanation);
+    SubtractiveBeachScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context, const QString& explanation);
 
     static constexpr ScreenPages kPages{u"Ecran5", u"Ecran5"};
 

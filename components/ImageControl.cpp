@@ -1,13 +1,13 @@
-#include "TImage.h"
+#include "components/ImageControl.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace prismela {
 
-TImage::TImage(QWidget* parent) : SurfaceWidget(parent) {}
+ImageControl::ImageControl(QWidget* parent) : SurfaceWidget(parent) {}
 
-Picture& TImage::picture()
+Picture& ImageControl::picture()
 {
     if (surfacePicture().isEmpty())
         makePicture(std::max(width(), 1), std::max(height(), 1), clWhite);
@@ -18,19 +18,19 @@ Picture& TImage::picture()
     return surfacePicture();
 }
 
-Canvas& TImage::canvas()
+Canvas& ImageControl::canvas()
 {
     picture();
     return surfaceCanvas();
 }
 
-void TImage::drawWhenNeeded(std::function<void(Canvas&)> drawing)
+void ImageControl::drawWhenNeeded(std::function<void(Canvas&)> drawing)
 {
     m_heldDrawings.push_back(std::move(drawing));
     update();
 }
 
-void TImage::beforePaint()
+void ImageControl::beforePaint()
 {
     if (!m_heldDrawings.empty())
         picture();

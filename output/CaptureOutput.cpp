@@ -1,15 +1,15 @@
-#include "TOutput.h"
+#include "output/CaptureOutput.h"
 
-#include "CupsQueue.h"
-#include "MemoryFile.h"
-#include "Messages.h"
-#include "PngSave.h"
-#include "PrintLayout.h"
-#include "PrintPacing.h"
-#include "ScreenCapture.h"
-#include "TFrmImprime.h"
-#include "TFrmPatience.h"
-#include "TRadioGroup.h"
+#include "components/RadioGroup.h"
+#include "output/CupsQueue.h"
+#include "output/MemoryFile.h"
+#include "output/PngSave.h"
+#include "output/PrintLayout.h"
+#include "output/PrintPacing.h"
+#include "output/ScreenCapture.h"
+#include "output/TFrmImprime.h"
+#include "output/TFrmPatience.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,7 +62,7 @@ EPlatformError cannotPrintOn(const QString& shownName)
 
 }  // namespace
 
-TOutput::TOutput(PrintForms forms, std::function<Capture()> currentScreen, QWidget* window, Services services)
+CaptureOutput::CaptureOutput(PrintForms forms, std::function<Capture()> currentScreen, QWidget* window, Services services)
     : m_forms(forms),
       m_currentScreen(std::move(currentScreen)),
       m_window(window),
@@ -71,21 +71,21 @@ TOutput::TOutput(PrintForms forms, std::function<Capture()> currentScreen, QWidg
 {
 }
 
-TOutput::~TOutput() = default;
+CaptureOutput::~CaptureOutput() = default;
 
-Printer& TOutput::printer()
+Printer& CaptureOutput::printer()
 {
     if (!m_printer)
         m_printer = openPrinter();
     return *m_printer;
 }
 
-void TOutput::setPrintPacing(std::unique_ptr<PrintPacing> pacing)
+void CaptureOutput::setPrintPacing(std::unique_ptr<PrintPacing> pacing)
 {
     m_pacing = std::move(pacing);
 }
 
-void TOutput::SPPrintClick()
+void CaptureOutput::SPPrintClick()
 {
     if (m_pacing && !m_pacing->mayPrint())
         return;
@@ -95,9 +95,9 @@ void TOutput::SPPrintClick()
     Printer& target = printer();
     if (!target.choose(m_printDialog))
         return;
-    if (m_forms.imprime.exec() != QDialog::Accepted)
+    if (m_forms.sizeForm.exec() != QDialog::Accepted)
         return;
-    const double factor = sizeFactor(m_forms.imprime.RGTaille->ItemIndex());
+    const double factor = sizeFactor(m_forms.sizeForm.RGTaille->ItemIndex());
     if (!target.isValid())
         throw EPlatformError(QStringLiteral("Aucune imprimante par défaut sélectionnée"));
 
@@ -130,8 +130,8 @@ void TOutput::SPPrintClick()
         m_services.messages.show(notPrintedYet);
 }
 
-void TOutput::printOn(Printer& target, const QImage& capture, double factor, const QString& shownName,
-                      const std::function<void()>& send)
+void CaptureOutput::printOn(Printer& target, const QImage& capture, double factor, const QString& shownName,
+                            const std::function<void()>& send)
 {
     const PrintPlacement at = placeOnPage(target.usablePageWidth(), factor, capture.width(), capture.height());
     QPainter* painter = target.beginDocument();
@@ -151,10 +151,10 @@ void TOutput::printOn(Printer& target, const QImage& capture, double factor, con
         m_pacing->printed();
 }
 
-void TOutput::SBClipBoardClick()
+void CaptureOutput::SBClipBoardClick()
 {
     // The clipboard keeps its own copy: later drawing on the screen leaves it be.
-    const QImage copy = capturePourPressePapiers(m_currentScreen());
+    const QImage copy = clipboardCapture(m_currentScreen());
     m_writeClipboard(copy);
     // Qt does not say when the clipboard would not take the picture: it is read back.
     if (QGuiApplication::clipboard()->image() != copy)
@@ -162,7 +162,7 @@ void TOutput::SBClipBoardClick()
     m_services.messages.show(QStringLiteral("L'image de l'écran en cours a été placée dans le presse-papiers"));
 }
 
-bool TOutput::EnregistrerDessin(const Capture& dessin)
+bool CaptureOutput::saveDrawing(const Capture& drawing)
 {
     const QString proposed =
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/coloriage.png");
@@ -170,7 +170,7 @@ bool TOutput::EnregistrerDessin(const Capture& dessin)
     if (path.isEmpty())
         return false;
     // The surface's own pixels: the same whatever the zoom of the window.
-    const QString failure = enregistrePng(capturePourImpression(dessin), path);
+    const QString failure = savePng(capturePourImpression(drawing), path);
     if (!failure.isEmpty())
         m_services.messages.show(failure);
     return failure.isEmpty();

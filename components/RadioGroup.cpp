@@ -1,4 +1,4 @@
-#include "TRadioGroup.h"
+#include "components/RadioGroup.h"
 
 #include <QRadioButton>
 
@@ -6,7 +6,7 @@
 
 namespace prismela {
 
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent)
 {
     for (int i = 0; i < items.size(); ++i)
@@ -14,7 +14,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     arrangeItems();
 }
 
-void TRadioGroup::SetItemIndex(int index)
+void RadioGroup::SetItemIndex(int index)
 {
     if (QAbstractButton* button = m_buttons.button(index)) {
         button->setChecked(true);
@@ -27,7 +27,7 @@ void TRadioGroup::SetItemIndex(int index)
     m_buttons.setExclusive(true);
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent* e)
+void RadioGroup::resizeEvent(QResizeEvent* e)
 {
     QGroupBox::resizeEvent(e);
     arrangeItems();
@@ -35,7 +35,7 @@ void TRadioGroup::resizeEvent(QResizeEvent* e)
 
 // The items share the height below the title in equal rows; the odd pixels
 // left over go half above the first row.
-void TRadioGroup::arrangeItems()
+void RadioGroup::arrangeItems()
 {
     const QList<QAbstractButton*> buttons = m_buttons.buttons();
     if (buttons.isEmpty())

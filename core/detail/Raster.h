@@ -1,7 +1,7 @@
 #pragma once
-#include "CanvasTypes.h"
-#include "Lanes.h"
-#include "Picture.h"
+#include "core/CanvasTypes.h"
+#include "core/Picture.h"
+#include "core/detail/Lanes.h"
 
 #include <algorithm>
 #include <cstdint>

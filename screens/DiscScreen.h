@@ -1,10 +1,10 @@
 #pragma once
-#include "Accessible.h"
-#include "Canvas.h"
-#include "Screen.h"
-#include "SliderBlock.h"
-#include "TMemo.h"
-#include "TMyPanel.h"
+#include "components/Accessible.h"
+#include "components/Memo.h"
+#include "components/SliderBlock.h"
+#include "components/TMyPanel.h"
+#include "core/Canvas.h"
+#include "screens/Screen.h"
 
 #include <functional>
 #include <vector>
@@ -14,14 +14,14 @@ namespace prismela {
 // Screens 1 and 4: three discs of light drawn in XOR over black (the lights
 // add up) or over white (they act as inks), dragged with the mouse and dosed
 // with the sliders of page "Défaut".
-class TDiscScreen {
+class DiscScreen {
 public:
-    TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context);
+    DiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context);
 
     static constexpr ScreenPages kPages{u"Ecran1", u"Défaut"};
 
     // Starting layout from the panel's size and the sliders' positions.
-    void MiseEnPlaceDisques();
+    void placeDiscs();
     void fillPage() { prismela::fillPage(MPAddSous); }
     // The panel's colour: black for lights, white for inks. A change repaints it.
     void setBackground(TColor colour);
@@ -31,13 +31,13 @@ public:
     Capture capture() { return {MPAddSous->surfaceImage()}; }
 
     void MPAddSousPaint();
-    void MPAddSousMouseDown(const TMouse& m);
-    void MPAddSousMouseMove(const TMouse& m);
-    void MPAddSousMouseUp(const TMouse& m);
+    void MPAddSousMouseDown(const MouseEvent& m);
+    void MPAddSousMouseMove(const MouseEvent& m);
+    void MPAddSousMouseUp(const MouseEvent& m);
     // Two fingers drag two discs at once, each finger as the mouse would.
-    void MPAddSousFingerDown(int finger, const TMouse& m);
-    void MPAddSousFingerMove(int finger, const TMouse& m);
-    void MPAddSousFingerUp(int finger, const TMouse& m);
+    void MPAddSousFingerDown(int finger, const MouseEvent& m);
+    void MPAddSousFingerMove(int finger, const MouseEvent& m);
+    void MPAddSousFingerUp(int finger, const MouseEvent& m);
     void SBRChange(QScrollBar* sender);
     // Ctrl+R: the discs at their starting places, the sliders at their start.
     void startAgain();
@@ -46,14 +46,14 @@ public:
     // 2 blue) moved by `step`, drawn exactly as the mouse drags it there.
     void moveDiscBy(int channel, Point step);
     Point centreOfChannel(int channel);
-    int ecranCourant() const;
+    int currentScreenCode() const;
 
     TMyPanel* panel() const { return MPAddSous; }
-    const TSliderBlock& sliders() const { return Sliders; }
+    const SliderBlock& sliders() const { return Sliders; }
 
     // Where the discs stand, the slider positions they are drawn with, and
     // what the mouse holds.
-    struct Etat {
+    struct State {
         int AnciennePosR = 255;
         int AnciennePosV = 255;
         int AnciennePosB = 255;
@@ -66,7 +66,7 @@ public:
         int Rayon = 105;
         Point Decalage;
     };
-    const Etat& etat() const { return m_etat; }
+    const State& state() const { return m_state; }
 
 private:
     // One disc as the handlers see it: its centre, the slider position it is
@@ -76,15 +76,15 @@ private:
         int& drawnPosition;
         int channel;
     };
-    Disc disc(int numDisque);
+    Disc disc(int discNumber);
     Disc discOfChannel(int channel);
 
-    void moveDiscTo(int numDisque, Point centre);
+    void moveDiscTo(int discNumber, Point centre);
     void useXorPen();
     // Draws the disc at CentreCourant with the brush as it is: a second
     // drawing at the same place in the same colour removes it.
-    void drawDiscAtCentreCourant();
-    // What a finger holds, kept as the mouse keeps it in Etat.
+    void drawDiscAtCurrentCentre();
+    // What a finger holds, kept as the mouse keeps it in State.
     struct FingerGrab {
         int finger = 0;
         bool DisqueSaisi = false;
@@ -95,8 +95,8 @@ private:
     // Runs a mouse handler with the finger's grab in place of the mouse's.
     void asFinger(FingerGrab& grab, const std::function<void()>& handler);
 
-    bool squareHit(Point centre, const TMouse& m) const;
-    bool overAnyDisc(const TMouse& m) const;
+    bool squareHit(Point centre, const MouseEvent& m) const;
+    bool overAnyDisc(const MouseEvent& m) const;
     void showCursor(int number);
     bool showsDiscs() const;
     // Where two discs or the three overlap, with the name of the mix there.
@@ -104,11 +104,11 @@ private:
 
     TMyPanel* MPAddSous;
     QWidget* Panel1;
-    TSliderBlock Sliders;  // SBR, SBV, SBB; SR, SV, SB; LblR, LblV, LblB; CBRVBCouples
-    TMemo* Memo1 = nullptr;
+    SliderBlock Sliders;  // SBR, SBV, SBB; SR, SV, SB; LblR, LblV, LblB; CBRVBCouples
+    Memo* Memo1 = nullptr;
     // Hidden, last in the page's tab order; the additive picture no longer needs it.
     QScrollBar* UnSB = nullptr;
-    Etat m_etat;
+    State m_state;
     std::vector<FingerGrab> m_fingerGrabs;
     ScreenContext m_context;
     int m_cursorNumber = 0;
@@ -116,7 +116,7 @@ private:
 
 // How one of the two disc screens shows the discs.
 struct DiscLook {
-    EcranCode code;
+    ScreenCode code;
     TColor background;
     std::array<TColor, 3> shapes;  // SR, SV, SB
     const QString& explanation;
@@ -125,8 +125,8 @@ struct DiscLook {
 // Screens 1 and 4, two looks of the same discs on the same pages.
 class DiscSynthesis final : public Screen {
 public:
-    DiscSynthesis(TDiscScreen& discs, const DiscLook& look)
-        : Screen(look.code, TDiscScreen::kPages), m_discs(discs), m_look(look)
+    DiscSynthesis(DiscScreen& discs, const DiscLook& look)
+        : Screen(look.code, DiscScreen::kPages), m_discs(discs), m_look(look)
     {
     }
 
@@ -138,7 +138,7 @@ public:
     void showShapeColours() { m_discs.setShapeColours(m_look.shapes); }
 
 private:
-    TDiscScreen& m_discs;
+    DiscScreen& m_discs;
     DiscLook m_look;
 };
 

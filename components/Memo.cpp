@@ -1,13 +1,13 @@
-#include "TMemo.h"
+#include "components/Memo.h"
 
-#include "CaretRest.h"
+#include "components/CaretRest.h"
 
 #include <QMimeData>
 #include <QScrollBar>
 
 namespace prismela {
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -19,26 +19,26 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     new CaretRest(this);
 }
 
-void TMemo::SetText(const QString& crlfText)
+void Memo::SetText(const QString& crlfText)
 {
     QString lines = crlfText;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(lines);
 }
 
-QString TMemo::Text() const
+QString Memo::Text() const
 {
     QString text = toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
 
-bool TMemo::canInsertFromMimeData(const QMimeData* source) const
+bool Memo::canInsertFromMimeData(const QMimeData* source) const
 {
     return source && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-void TMemo::insertFromMimeData(const QMimeData* source)
+void Memo::insertFromMimeData(const QMimeData* source)
 {
     const QString text = source ? source->text() : QString();
     if (text.isEmpty())

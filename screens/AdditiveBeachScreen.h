@@ -1,12 +1,12 @@
 #pragma once
-#include "BeachScreen.h"
+#include "screens/BeachScreen.h"
 
 namespace prismela {
 
 // Screen 2: the beach as its red, green and blue layers and their sum.
-class TPlageAddScreen final : public BeachScreen {
+class AdditiveBeachScreen final : public BeachScreen {
 public:
-    TPlageAddScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context, const QString& explanation);
+    AdditiveBeachScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context, const QString& explanation);
 
     static constexpr ScreenPages kPages{u"Ecran2", u"Ecran2"};
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "CanvasTypes.h"
-#include "Raster.h"
+#include "core/CanvasTypes.h"
+#include "core/detail/Raster.h"
 
 #include <cstdint>
 #include <span>

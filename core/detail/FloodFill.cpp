@@ -1,6 +1,6 @@
-#include "FloodFill.h"
+#include "core/detail/FloodFill.h"
 
-#include "FillRules.h"
+#include "core/detail/FillRules.h"
 
 #include <algorithm>
 

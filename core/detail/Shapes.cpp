@@ -1,4 +1,4 @@
-#include "Shapes.h"
+#include "core/detail/Shapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,18 @@
 #pragma once
-#include "Screen.h"
-#include "SliderBlock.h"
-#include "TMemo.h"
-#include "TMyPanel.h"
+#include "components/Memo.h"
+#include "components/SliderBlock.h"
+#include "components/TMyPanel.h"
+#include "screens/Screen.h"
 
 #include <array>
 
 namespace prismela {
 
 // Screen 3: the phosphor dots, the middle band and the slots of a colour screen.
-class TLuminoScreen final : public Screen {
+class PhosphorScreen final : public Screen {
 public:
     // `explanation` is read each time the screen is entered.
-    TLuminoScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation);
+    PhosphorScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation);
 
     static constexpr ScreenPages kPages{u"Ecran3", u"Ecran3"};
     void enter() override;
@@ -24,7 +24,7 @@ public:
     void SBRE3Change(QScrollBar* sender);
 
     TMyPanel* panel() const { return MPLumino; }
-    const TSliderBlock& sliders() const { return Sliders; }
+    const SliderBlock& sliders() const { return Sliders; }
 
     // The radius of a dot, and the unit of the lattice.
     static constexpr int TailleLuminophore = 3;
@@ -37,8 +37,8 @@ private:
     std::array<int, 3> positions() const;
 
     TMyPanel* MPLumino;
-    TSliderBlock Sliders;  // SBRE3, SBVE3, SBBE3 ...; CBRVBE3
-    TMemo* MemoE3 = nullptr;
+    SliderBlock Sliders;  // SBRE3, SBVE3, SBBE3 ...; CBRVBE3
+    Memo* MemoE3 = nullptr;
     const QString& m_explanation;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "ColourChart.h"
-#include "Screen.h"
-#include "TImage.h"
-#include "TShape.h"
+#include "components/ImageControl.h"
+#include "components/TShape.h"
+#include "core/ColourChart.h"
+#include "screens/Screen.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -18,9 +18,9 @@ class TGauge;
 
 // Screen 7: the colour cube seen from its white corner, with a gamma
 // correction; hovering shows the colour on six gauges, clicking selects it.
-class TNuancierScreen final : public Screen {
+class ChartScreen final : public Screen {
 public:
-    TNuancierScreen(QWidget* drawingPage, QWidget* sidePage);
+    ChartScreen(QWidget* drawingPage, QWidget* sidePage);
 
     static constexpr ScreenPages kPages{u"Ecran7", u"Ecran7"};
     // The chart is drawn afresh, with the gamma of its slider.
@@ -31,27 +31,27 @@ public:
 
     void CalculeNuancier();
     void InitNuancier();
-    void ImageNuancierMouseMove(const TMouse& m);
-    void ImageNuancierMouseDown(const TMouse& m);
+    void ImageNuancierMouseMove(const MouseEvent& m);
+    void ImageNuancierMouseDown(const MouseEvent& m);
     void SbGammaChange();
 
     // The colour last selected: white until the first selection, never black.
-    TColor couleurChoisie() const { return SCselected->BrushColor(); }
+    TColor chosenColour() const { return SCselected->BrushColor(); }
     double gamma() const { return gammaOfPosition(SbGamma->value()); }
     // The gamma as its label writes it, with the system's decimal separator.
     QString gammaText() const;
 
     // The cells' corners in the order of the table's entries, for a chart
     // of that size: the cells of index 0 are half covered by their neighbours.
-    static std::vector<std::array<Point, 4>> CellulesNuancier(int largeur, int hauteur);
-    TImage* image() const { return ImageNuancier; }
+    static std::vector<std::array<Point, 4>> CellulesNuancier(int largeur, int height);
+    ImageControl* image() const { return ImageNuancier; }
 
     // Entry k of the chart's table, numbered from 1 as the chart counts them.
     TColor tableEntry(int k) const { return TableNuancier[std::size_t(k - 1)]; }
 
 private:
     ChartTable TableNuancier{};
-    TImage* ImageNuancier = nullptr;
+    ImageControl* ImageNuancier = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     TGauge* GRed = nullptr;
     TGauge* GGreen = nullptr;

@@ -1,10 +1,10 @@
-#include "TDiscScreen.h"
+#include "screens/DiscScreen.h"
 
-#include "ColourRules.h"
-#include "PixelTag.h"
-#include "DiscKeys.h"
-#include "SidePage.h"
-#include "TouchFingers.h"
+#include "components/PixelTag.h"
+#include "components/TouchFingers.h"
+#include "core/ColourRules.h"
+#include "screens/DiscKeys.h"
+#include "screens/SidePage.h"
 
 #include <QVBoxLayout>
 
@@ -17,17 +17,17 @@ namespace prismela {
 
 namespace {
 
-constexpr int kRouge = 1;
-constexpr int kBleu = 2;
-constexpr int kVert = 3;
+constexpr int kRed = 1;
+constexpr int kBlue = 2;
+constexpr int kGreen = 3;
 // The disc of each slider channel: red, green, blue.
-constexpr int kDiscOfChannel[3] = {kRouge, kVert, kBleu};
+constexpr int kDiscOfChannel[3] = {kRed, kGreen, kBlue};
 // The four-headed arrow shown over a disc.
-constexpr int kCursorDeplacer = 6;
+constexpr int kMoveCursor = 6;
 
 }  // namespace
 
-TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
+DiscScreen::DiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
     : MPAddSous(new TMyPanel(drawingPage)), Panel1(new QWidget(sidePage)),
       Sliders(Panel1, SliderSet{QString(), 1, 255, 255, kLights, QStringLiteral("CBRVBCouples")}),
       m_context(std::move(context))
@@ -37,17 +37,17 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     MPAddSous->SetColor(clBlack);
     MPAddSous->OnPaint = [this] { MPAddSousPaint(); };
     MPAddSous->setAccessibleName(QStringLiteral("Trois disques de couleur qui se mélangent, à déplacer à la souris ou au clavier"));
-    QObject::connect(MPAddSous, &TMyPanel::mouseDown, MPAddSous, [this](const TMouse& m) { MPAddSousMouseDown(m); });
-    QObject::connect(MPAddSous, &TMyPanel::mouseMove, MPAddSous, [this](const TMouse& m) { MPAddSousMouseMove(m); });
-    QObject::connect(MPAddSous, &TMyPanel::mouseUp, MPAddSous, [this](const TMouse& m) { MPAddSousMouseUp(m); });
+    QObject::connect(MPAddSous, &TMyPanel::mouseDown, MPAddSous, [this](const MouseEvent& m) { MPAddSousMouseDown(m); });
+    QObject::connect(MPAddSous, &TMyPanel::mouseMove, MPAddSous, [this](const MouseEvent& m) { MPAddSousMouseMove(m); });
+    QObject::connect(MPAddSous, &TMyPanel::mouseUp, MPAddSous, [this](const MouseEvent& m) { MPAddSousMouseUp(m); });
     // Two pupils at the board, a disc each.
     auto* fingers = new TouchFingers(MPAddSous, 2);
     QObject::connect(fingers, &TouchFingers::fingerDown, MPAddSous,
-                     [this](int finger, const TMouse& m) { MPAddSousFingerDown(finger, m); });
+                     [this](int finger, const MouseEvent& m) { MPAddSousFingerDown(finger, m); });
     QObject::connect(fingers, &TouchFingers::fingerMove, MPAddSous,
-                     [this](int finger, const TMouse& m) { MPAddSousFingerMove(finger, m); });
+                     [this](int finger, const MouseEvent& m) { MPAddSousFingerMove(finger, m); });
     QObject::connect(fingers, &TouchFingers::fingerUp, MPAddSous,
-                     [this](int finger, const TMouse& m) { MPAddSousFingerUp(finger, m); });
+                     [this](int finger, const MouseEvent& m) { MPAddSousFingerUp(finger, m); });
     new DiscKeys(*this);
 
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -67,18 +67,18 @@ TDiscScreen::TDiscScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext 
     giveAccessibleParts(MPAddSous, [this] { return namedMixes(); });
     new PixelTag(
         MPAddSous, [this] { return MPAddSous->surfaceImage(); },
-        [this] { return m_context.ecranCourant && m_context.ecranCourant() == ecSoustractif; });
+        [this] { return m_context.currentScreenCode && m_context.currentScreenCode() == ecSoustractif; });
 }
 
-void TDiscScreen::startAgain()
+void DiscScreen::startAgain()
 {
     Sliders.startAgain();
-    MiseEnPlaceDisques();
+    placeDiscs();
     // Repainted even where entering the screen leaves the background as it is.
     MPAddSous->Invalidate();
 }
 
-std::vector<AccessiblePart> TDiscScreen::namedMixes() const
+std::vector<AccessiblePart> DiscScreen::namedMixes() const
 {
     // The three discs, then each pair, by their channels.
     static constexpr std::array<std::array<bool, 3>, 4> kOverlaps = {{
@@ -90,9 +90,9 @@ std::vector<AccessiblePart> TDiscScreen::namedMixes() const
     // On white the discs read as inks, and are named so.
     const TColor background = MPAddSous->Color();
     const std::array<QString, 3>& names = background == clWhite ? inkNames() : lightNames();
-    const std::array<Point, 3> centres = {m_etat.CentreRouge, m_etat.CentreVert, m_etat.CentreBleu};
-    const std::array<int, 3> drawn = {m_etat.AnciennePosR, m_etat.AnciennePosV, m_etat.AnciennePosB};
-    const int r = m_etat.Rayon;
+    const std::array<Point, 3> centres = {m_state.CentreRouge, m_state.CentreVert, m_state.CentreBleu};
+    const std::array<int, 3> drawn = {m_state.AnciennePosR, m_state.AnciennePosV, m_state.AnciennePosB};
+    const int r = m_state.Rayon;
     std::vector<AccessiblePart> mixes;
     for (const std::array<bool, 3>& overlap : kOverlaps) {
         // Discs drawn in XOR: each channel's light crosses the background's.
@@ -115,109 +115,109 @@ std::vector<AccessiblePart> TDiscScreen::namedMixes() const
     return mixes;
 }
 
-void TDiscScreen::setBackground(TColor colour)
+void DiscScreen::setBackground(TColor colour)
 {
     // Through black, so that the panel repaints even when it has the colour already.
     MPAddSous->SetColor(clBlack);
     MPAddSous->SetColor(colour);
 }
 
-void TDiscScreen::showText(const QString& text)
+void DiscScreen::showText(const QString& text)
 {
     showExplanation(Memo1, text);
 }
 
-TDiscScreen::Disc TDiscScreen::disc(int numDisque)
+DiscScreen::Disc DiscScreen::disc(int discNumber)
 {
-    switch (numDisque) {
-    case kBleu:
-        return {m_etat.CentreBleu, m_etat.AnciennePosB, kChannelBlue};
-    case kVert:
-        return {m_etat.CentreVert, m_etat.AnciennePosV, kChannelGreen};
+    switch (discNumber) {
+    case kBlue:
+        return {m_state.CentreBleu, m_state.AnciennePosB, kChannelBlue};
+    case kGreen:
+        return {m_state.CentreVert, m_state.AnciennePosV, kChannelGreen};
     default:
-        return {m_etat.CentreRouge, m_etat.AnciennePosR, kChannelRed};
+        return {m_state.CentreRouge, m_state.AnciennePosR, kChannelRed};
     }
 }
 
-TDiscScreen::Disc TDiscScreen::discOfChannel(int channel)
+DiscScreen::Disc DiscScreen::discOfChannel(int channel)
 {
     return disc(kDiscOfChannel[channel]);
 }
 
-void TDiscScreen::MiseEnPlaceDisques()
+void DiscScreen::placeDiscs()
 {
     const int w = MPAddSous->width();
     const int h = MPAddSous->height();
-    m_etat.Rayon = 105;
-    m_etat.CentreRouge = {m_etat.Rayon + 5, m_etat.Rayon + 5};
-    m_etat.CentreBleu = {w - m_etat.Rayon - 5, h - m_etat.Rayon - 5};
-    m_etat.CentreVert = {w - 2 * m_etat.Rayon - 5, h - m_etat.Rayon - 5};
-    m_etat.AnciennePosR = Sliders.position(kChannelRed);
-    m_etat.AnciennePosV = Sliders.position(kChannelGreen);
-    m_etat.AnciennePosB = Sliders.position(kChannelBlue);
+    m_state.Rayon = 105;
+    m_state.CentreRouge = {m_state.Rayon + 5, m_state.Rayon + 5};
+    m_state.CentreBleu = {w - m_state.Rayon - 5, h - m_state.Rayon - 5};
+    m_state.CentreVert = {w - 2 * m_state.Rayon - 5, h - m_state.Rayon - 5};
+    m_state.AnciennePosR = Sliders.position(kChannelRed);
+    m_state.AnciennePosV = Sliders.position(kChannelGreen);
+    m_state.AnciennePosB = Sliders.position(kChannelBlue);
 }
 
-void TDiscScreen::useXorPen()
+void DiscScreen::useXorPen()
 {
     Canvas& canvas = MPAddSous->canvas();
     canvas.pen.mode = PenMode::Xor;
     canvas.pen.width = 1;
 }
 
-void TDiscScreen::drawDiscAtCentreCourant()
+void DiscScreen::drawDiscAtCurrentCentre()
 {
-    const Point c = m_etat.CentreCourant;
-    const int r = m_etat.Rayon;
+    const Point c = m_state.CentreCourant;
+    const int r = m_state.Rayon;
     MPAddSous->canvas().Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
 }
 
-void TDiscScreen::MPAddSousPaint()
+void DiscScreen::MPAddSousPaint()
 {
     useXorPen();
-    for (const int n : {kRouge, kBleu, kVert}) {
+    for (const int n : {kRed, kBlue, kGreen}) {
         const Disc d = disc(n);
         // The panel starts from its plain colour: the disc is now drawn with
         // its slider's position, whatever it was drawn with before.
         d.drawnPosition = Sliders.position(d.channel);
-        m_etat.CentreCourant = d.centre;
+        m_state.CentreCourant = d.centre;
         MPAddSous->canvas().brush.setColor(inChannel(d.channel, d.drawnPosition));
-        drawDiscAtCentreCourant();
+        drawDiscAtCurrentCentre();
     }
 }
 
-bool TDiscScreen::squareHit(Point centre, const TMouse& m) const
+bool DiscScreen::squareHit(Point centre, const MouseEvent& m) const
 {
-    return std::abs(m.x - centre.x) < m_etat.Rayon && std::abs(m.y - centre.y) < m_etat.Rayon;
+    return std::abs(m.x - centre.x) < m_state.Rayon && std::abs(m.y - centre.y) < m_state.Rayon;
 }
 
-void TDiscScreen::MPAddSousMouseDown(const TMouse& m)
+void DiscScreen::MPAddSousMouseDown(const MouseEvent& m)
 {
     useXorPen();
     // Where the squares overlap, red wins over blue and blue over green.
-    for (const int n : {kRouge, kBleu, kVert}) {
+    for (const int n : {kRed, kBlue, kGreen}) {
         const Disc d = disc(n);
         if (squareHit(d.centre, m)) {
-            m_etat.CentreCourant = d.centre;
-            m_etat.DisqueSaisi = true;
-            m_etat.NumDisque = n;
+            m_state.CentreCourant = d.centre;
+            m_state.DisqueSaisi = true;
+            m_state.NumDisque = n;
             break;
         }
     }
-    m_etat.Decalage = {m.x - m_etat.CentreCourant.x, m.y - m_etat.CentreCourant.y};
+    m_state.Decalage = {m.x - m_state.CentreCourant.x, m.y - m_state.CentreCourant.y};
 }
 
-bool TDiscScreen::overAnyDisc(const TMouse& m) const
+bool DiscScreen::overAnyDisc(const MouseEvent& m) const
 {
     // In 64 bits: a disc dragged far off the panel must not overflow the sum.
     const auto inside = [&](Point c) {
         const std::int64_t dx = m.x - c.x;
         const std::int64_t dy = m.y - c.y;
-        return std::sqrt(double(dx * dx + dy * dy)) < m_etat.Rayon;
+        return std::sqrt(double(dx * dx + dy * dy)) < m_state.Rayon;
     };
-    return inside(m_etat.CentreRouge) || inside(m_etat.CentreVert) || inside(m_etat.CentreBleu);
+    return inside(m_state.CentreRouge) || inside(m_state.CentreVert) || inside(m_state.CentreBleu);
 }
 
-void TDiscScreen::showCursor(int number)
+void DiscScreen::showCursor(int number)
 {
     // Setting a widget's cursor allocates, so only a change reaches it.
     if (number == m_cursorNumber)
@@ -226,71 +226,71 @@ void TDiscScreen::showCursor(int number)
     MPAddSous->setCursor(m_context.services.cursors.cursor(number));
 }
 
-void TDiscScreen::MPAddSousMouseMove(const TMouse& m)
+void DiscScreen::MPAddSousMouseMove(const MouseEvent& m)
 {
-    showCursor(overAnyDisc(m) ? kCursorDeplacer : 0);
-    if (!m_etat.DisqueSaisi)
+    showCursor(overAnyDisc(m) ? kMoveCursor : 0);
+    if (!m_state.DisqueSaisi)
         return;
-    moveDiscTo(m_etat.NumDisque, {m.x - m_etat.Decalage.x, m.y - m_etat.Decalage.y});
+    moveDiscTo(m_state.NumDisque, {m.x - m_state.Decalage.x, m.y - m_state.Decalage.y});
 }
 
-void TDiscScreen::moveDiscTo(int numDisque, Point centre)
+void DiscScreen::moveDiscTo(int discNumber, Point centre)
 {
     // Erase from the disc's own centre and colour: a repaint or a slider
     // change since the last step may have left other values in
     // CentreCourant and the brush.
-    const Disc d = disc(numDisque);
+    const Disc d = disc(discNumber);
     useXorPen();
     MPAddSous->canvas().brush.setColor(inChannel(d.channel, d.drawnPosition));
-    m_etat.CentreCourant = d.centre;
-    drawDiscAtCentreCourant();
-    m_etat.CentreCourant = centre;
-    drawDiscAtCentreCourant();
-    d.centre = m_etat.CentreCourant;
+    m_state.CentreCourant = d.centre;
+    drawDiscAtCurrentCentre();
+    m_state.CentreCourant = centre;
+    drawDiscAtCurrentCentre();
+    d.centre = m_state.CentreCourant;
     MPAddSous->flush();
 }
 
-void TDiscScreen::moveDiscBy(int channel, Point step)
+void DiscScreen::moveDiscBy(int channel, Point step)
 {
     const Point from = discOfChannel(channel).centre;
     moveDiscTo(kDiscOfChannel[channel], {from.x + step.x, from.y + step.y});
 }
 
-Point TDiscScreen::centreOfChannel(int channel)
+Point DiscScreen::centreOfChannel(int channel)
 {
     return discOfChannel(channel).centre;
 }
 
-int TDiscScreen::ecranCourant() const
+int DiscScreen::currentScreenCode() const
 {
-    return m_context.ecranCourant ? m_context.ecranCourant() : 0;
+    return m_context.currentScreenCode ? m_context.currentScreenCode() : 0;
 }
 
-void TDiscScreen::MPAddSousMouseUp(const TMouse&)
+void DiscScreen::MPAddSousMouseUp(const MouseEvent&)
 {
-    m_etat.DisqueSaisi = false;
+    m_state.DisqueSaisi = false;
 }
 
-TDiscScreen::FingerGrab* TDiscScreen::grabOf(int finger)
+DiscScreen::FingerGrab* DiscScreen::grabOf(int finger)
 {
     const auto grab = std::find_if(m_fingerGrabs.begin(), m_fingerGrabs.end(),
                                    [finger](const FingerGrab& g) { return g.finger == finger; });
     return grab == m_fingerGrabs.end() ? nullptr : &*grab;
 }
 
-void TDiscScreen::asFinger(FingerGrab& grab, const std::function<void()>& handler)
+void DiscScreen::asFinger(FingerGrab& grab, const std::function<void()>& handler)
 {
     const auto swapGrab = [&] {
-        std::swap(m_etat.DisqueSaisi, grab.DisqueSaisi);
-        std::swap(m_etat.NumDisque, grab.NumDisque);
-        std::swap(m_etat.Decalage, grab.Decalage);
+        std::swap(m_state.DisqueSaisi, grab.DisqueSaisi);
+        std::swap(m_state.NumDisque, grab.NumDisque);
+        std::swap(m_state.Decalage, grab.Decalage);
     };
     swapGrab();
     handler();
     swapGrab();
 }
 
-void TDiscScreen::MPAddSousFingerDown(int finger, const TMouse& m)
+void DiscScreen::MPAddSousFingerDown(int finger, const MouseEvent& m)
 {
     FingerGrab grab;
     grab.finger = finger;
@@ -303,26 +303,26 @@ void TDiscScreen::MPAddSousFingerDown(int finger, const TMouse& m)
     m_fingerGrabs.push_back(grab);
 }
 
-void TDiscScreen::MPAddSousFingerMove(int finger, const TMouse& m)
+void DiscScreen::MPAddSousFingerMove(int finger, const MouseEvent& m)
 {
     if (FingerGrab* grab = grabOf(finger))
         asFinger(*grab, [&] { MPAddSousMouseMove(m); });
 }
 
-void TDiscScreen::MPAddSousFingerUp(int finger, const TMouse& m)
+void DiscScreen::MPAddSousFingerUp(int finger, const MouseEvent& m)
 {
     if (FingerGrab* grab = grabOf(finger))
         asFinger(*grab, [&] { MPAddSousMouseUp(m); });
     std::erase_if(m_fingerGrabs, [finger](const FingerGrab& g) { return g.finger == finger; });
 }
 
-bool TDiscScreen::showsDiscs() const
+bool DiscScreen::showsDiscs() const
 {
-    const int ecran = ecranCourant();
-    return ecran == ecAdditif || ecran == ecSoustractif;
+    const int screen = currentScreenCode();
+    return screen == ecAdditif || screen == ecSoustractif;
 }
 
-void TDiscScreen::SBRChange(QScrollBar* sender)
+void DiscScreen::SBRChange(QScrollBar* sender)
 {
     const int channel = Sliders.couple(sender);
     if (channel < 0)
@@ -335,12 +335,12 @@ void TDiscScreen::SBRChange(QScrollBar* sender)
     const Disc d = discOfChannel(channel);
     useXorPen();
     Brush& brush = MPAddSous->canvas().brush;
-    m_etat.CentreCourant = d.centre;
+    m_state.CentreCourant = d.centre;
     brush.setColor(inChannel(channel, d.drawnPosition));
-    drawDiscAtCentreCourant();
+    drawDiscAtCurrentCentre();
     d.drawnPosition = position;
     brush.setColor(inChannel(channel, position));
-    drawDiscAtCentreCourant();
+    drawDiscAtCurrentCentre();
     MPAddSous->flush();
 }
 

@@ -1,16 +1,16 @@
-#include "TPeindreScreen.h"
+#include "screens/PaintScreen.h"
 
-#include "Accessible.h"
-#include "ColourRules.h"
-#include "Handler.h"
-#include "QtSurface.h"
-#include "Messages.h"
-#include "PaintKeys.h"
-#include "PictureFile.h"
-#include "PixelTag.h"
-#include "Resources.h"
-#include "TMemo.h"
-#include "ValueDisplayChoice.h"
+#include "components/Accessible.h"
+#include "components/Memo.h"
+#include "components/PixelTag.h"
+#include "components/ValueDisplayChoice.h"
+#include "core/ColourRules.h"
+#include "platform/Handler.h"
+#include "platform/Messages.h"
+#include "platform/PictureFile.h"
+#include "platform/QtSurface.h"
+#include "platform/Resources.h"
+#include "screens/PaintKeys.h"
 
 #include <QCoreApplication>
 #include <QShortcut>
@@ -23,10 +23,10 @@ namespace prismela {
 
 namespace {
 
-constexpr int BasDuCurseurPinceau = 285;
-constexpr int CurseurPinceau = 7;
+constexpr int kBrushCursorBottom = 285;
+constexpr int kBrushCursor = 7;
 
-const QString FiltresOuverture = QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)");
+const QString kOpenFilters = QStringLiteral("Images bitmap (*.bmp);;Images (*.bmp *.png)");
 // A PNG page larger than the default drawing is reduced to its size, which
 // fills the frame.
 constexpr QSize kDrawingRoom{477, 286};
@@ -39,35 +39,35 @@ Colouring::Layer resourceLayer(const QString& name)
 
 // The page of a drawing with the program's own pots and finger, each
 // decoded straight onto the picture.
-Colouring::Page pageOf(const BitmapFile& dessin)
+Colouring::Page pageOf(const BitmapFile& drawing)
 {
-    return {[dessin](Canvas& canvas, int x, int y) { dessin.drawOn(canvas, x, y); },
+    return {[drawing](Canvas& canvas, int x, int y) { drawing.drawOn(canvas, x, y); },
             resourceLayer(QStringLiteral("pots")), resourceLayer(QStringLiteral("doigt"))};
 }
 
 }  // namespace
 
-TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
-    : Screen(ecPeindre, kPages), ImageAPeindre(new TImage(drawingPage)),
+PaintScreen::PaintScreen(QWidget* drawingPage, QWidget* sidePage, ScreenContext context)
+    : Screen(ecPeindre, kPages), ImageAPeindre(new ImageControl(drawingPage)),
       Sliders(sidePage, SliderSet{QStringLiteral("E6"), 1, 254, 254, kLights, QString(), true}),
       m_context(std::move(context))
 {
     ImageAPeindre->setObjectName(QStringLiteral("ImageAPeindre"));
     ImageAPeindre->setGeometry(0, 0, 480, 385);
-    QObject::connect(ImageAPeindre, &TImage::mouseDown, ImageAPeindre,
-                     [this](const TMouse& m) { ImageAPeindreMouseDown(m); });
-    QObject::connect(ImageAPeindre, &TImage::mouseMove, ImageAPeindre,
-                     [this](const TMouse& m) { ImageAPeindreMouseMove(m); });
-    giveAccessibleParts(ImageAPeindre, [this] { return potsNommes(); });
+    QObject::connect(ImageAPeindre, &ImageControl::mouseDown, ImageAPeindre,
+                     [this](const MouseEvent& m) { ImageAPeindreMouseDown(m); });
+    QObject::connect(ImageAPeindre, &ImageControl::mouseMove, ImageAPeindre,
+                     [this](const MouseEvent& m) { ImageAPeindreMouseMove(m); });
+    giveAccessibleParts(ImageAPeindre, [this] { return namedPots(); });
     ImageAPeindre->setAccessibleName(QStringLiteral("Dessin à colorier, avec douze pots de peinture en dessous"));
     // Clicked, the picture takes the focus from a memo: Ctrl+Z then undoes the fill.
     ImageAPeindre->setFocusPolicy(Qt::ClickFocus);
-    ajouteRaccourcis(drawingPage);
+    addShortcuts(drawingPage);
     new PixelTag(
-        ImageAPeindre, [this] { return imageOf(ImageAPeindre->picture()); }, [this] { return SystemeIndex() == 1; });
+        ImageAPeindre, [this] { return imageOf(ImageAPeindre->picture()); }, [this] { return systemIndex() == 1; });
     new PaintKeys(*this);
 
-    Memo2 = new TMemo(sidePage);
+    Memo2 = new Memo(sidePage);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(7, 7, 137, 74);
     // Five short lines of instructions, each on a line of its own as
@@ -84,15 +84,15 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     RGSysteme = new QGroupBox(QStringLiteral("Système"), sidePage);
     RGSysteme->setObjectName(QStringLiteral("RGSysteme"));
     RGSysteme->setGeometry(23, 246, 106, 69);
-    m_systeme = new QButtonGroup(RGSysteme);
+    m_system = new QButtonGroup(RGSysteme);
     const std::array<QString, 2> items = {QStringLiteral("Additif"), QStringLiteral("Soustractif")};
     for (int index = 0; index < 2; ++index) {
         auto* item = new QRadioButton(items[std::size_t(index)], RGSysteme);
         item->setGeometry(8, 20 + 22 * index, 92, 17);
-        m_systeme->addButton(item, index);
+        m_system->addButton(item, index);
     }
-    m_systeme->button(0)->setChecked(true);
-    QObject::connect(m_systeme, &QButtonGroup::idToggled, RGSysteme, [this](int, bool checked) {
+    m_system->button(0)->setChecked(true);
+    QObject::connect(m_system, &QButtonGroup::idToggled, RGSysteme, [this](int, bool checked) {
         if (checked)
             runHandler([this] { RGSystemeClick(); });
     });
@@ -108,102 +108,102 @@ TPeindreScreen::TPeindreScreen(QWidget* drawingPage, QWidget* sidePage, ScreenCo
     QObject::connect(BtnImporter, &QPushButton::clicked, BtnImporter, asHandler([this] { BtnImporterClick(); }));
 }
 
-void TPeindreScreen::ajouteRaccourcis(QWidget* page)
+void PaintScreen::addShortcuts(QWidget* page)
 {
     // On the drawing page: active while the paint screen is shown. A focused
     // memo takes its own Ctrl+Z first.
-    const auto ajoute = [page](QKeySequence keys, std::function<void()> action) {
+    const auto add = [page](QKeySequence keys, std::function<void()> action) {
         auto* shortcut = new QShortcut(keys, page);
         QObject::connect(shortcut, &QShortcut::activated, page, asHandler(std::move(action)));
     };
-    ajoute(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Annuler(); });
-    ajoute(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Refaire(); });
-    ajoute(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Refaire(); });
-    ajoute(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { BtnChargerClick(); });
-    ajoute(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        if (OnEnregistrer)
-            OnEnregistrer();
+    add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { BtnChargerClick(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (onSave)
+            onSave();
     });
 }
 
-int TPeindreScreen::SystemeIndex() const
+int PaintScreen::systemIndex() const
 {
-    return m_systeme->checkedId();
+    return m_system->checkedId();
 }
 
-void TPeindreScreen::SetSystemeIndex(int index)
+void PaintScreen::setSystemIndex(int index)
 {
-    m_systeme->button(index)->setChecked(true);
+    m_system->button(index)->setChecked(true);
 }
 
-TColor TPeindreScreen::melangeCourant() const
+TColor PaintScreen::currentMix() const
 {
     const int p0 = Sliders.position(kChannelRed);
     const int p1 = Sliders.position(kChannelGreen);
     const int p2 = Sliders.position(kChannelBlue);
-    return SystemeIndex() == 1 ? lightFromInk(p0, p1, p2) : rgb(p0, p1, p2);
+    return systemIndex() == 1 ? lightFromInk(p0, p1, p2) : rgb(p0, p1, p2);
 }
 
-std::vector<AccessiblePart> TPeindreScreen::potsNommes()
+std::vector<AccessiblePart> PaintScreen::namedPots()
 {
     std::vector<AccessiblePart> pots;
     const Picture& picture = ImageAPeindre->picture();
     for (int pot = 1; pot <= Colouring::kPots; ++pot) {
-        const Point graine = GraineDuPot(pot);
-        pots.push_back({potDescription(pot, picture.pixel(graine.x, graine.y)), QRect(35 * pot - 4, 287, 29, 78)});
+        const Point seed = potSeed(pot);
+        pots.push_back({potDescription(pot, picture.pixel(seed.x, seed.y)), QRect(35 * pot - 4, 287, 29, 78)});
     }
     return pots;
 }
 
-Capture TPeindreScreen::capture()
+Capture PaintScreen::capture()
 {
     return {imageOf(ImageAPeindre->picture()), 20, 0};
 }
 
-void TPeindreScreen::startFrom(const QString& file)
+void PaintScreen::startFrom(const QString& file)
 {
     FichierImage = file;
     InitImageAPeindre();
 }
 
-void TPeindreScreen::InitImageAPeindre()
+void PaintScreen::InitImageAPeindre()
 {
     if (FichierImage.isEmpty())
         FichierImage = QCoreApplication::applicationDirPath() + QStringLiteral("/clown.bmp");
     // The drawing is read before anything changes, so that one that does not
     // load leaves the drawing, the pots and the current pot as they were.
-    construitImage(BitmapFile(FichierImage));
+    buildPicture(BitmapFile(FichierImage));
 }
 
-void TPeindreScreen::construitImage(const BitmapFile& dessin)
+void PaintScreen::buildPicture(const BitmapFile& drawing)
 {
     m_colouring.restart(FichierImage.toStdString());
     // Drawn when the pupil first opens the page (or it is copied or printed).
-    ImageAPeindre->drawWhenNeeded([dessin](Canvas& canvas) { Colouring::drawPage(canvas, pageOf(dessin)); });
+    ImageAPeindre->drawWhenNeeded([drawing](Canvas& canvas) { Colouring::drawPage(canvas, pageOf(drawing)); });
 }
 
-void TPeindreScreen::MiseAJourCurseursImageAPeindre(TColor colour)
+void PaintScreen::MiseAJourCurseursImageAPeindre(TColor colour)
 {
     const int r = redOf(colour);
     const int g = greenOf(colour);
     const int b = blueOf(colour);
-    if (SystemeIndex() == 1)
+    if (systemIndex() == 1)
         Sliders.setPositions(inkFromLight(r), inkFromLight(g), inkFromLight(b));
     else
         Sliders.setPositions(r, g, b);
 }
 
-void TPeindreScreen::SBPeindreClick()
+void PaintScreen::SBPeindreClick()
 {
     RGSystemeClick();
 }
 
-void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
+void PaintScreen::ImageAPeindreMouseDown(const MouseEvent& m)
 {
     Picture& picture = ImageAPeindre->picture();
     const Point at{m.x, m.y};
     if (!Colouring::onPotStrip(at)) {
-        ImageAPeindre->flush(m_colouring.fill(picture, at, melangeCourant()).box);
+        ImageAPeindre->flush(m_colouring.fill(picture, at, currentMix()).box);
         return;
     }
     if (const auto pick = m_colouring.pickPot(picture, at, Resources::bitmap(QStringLiteral("doigt")))) {
@@ -212,84 +212,84 @@ void TPeindreScreen::ImageAPeindreMouseDown(const TMouse& m)
     }
 }
 
-void TPeindreScreen::ImageAPeindreMouseMove(const TMouse& m)
+void PaintScreen::ImageAPeindreMouseMove(const MouseEvent& m)
 {
-    ImageAPeindre->setCursor(m_context.services.cursors.cursor(m.y <= BasDuCurseurPinceau ? CurseurPinceau : 0));
+    ImageAPeindre->setCursor(m_context.services.cursors.cursor(m.y <= kBrushCursorBottom ? kBrushCursor : 0));
 }
 
-void TPeindreScreen::SBRE6Change(QScrollBar* sender)
+void PaintScreen::SBRE6Change(QScrollBar* sender)
 {
     Sliders.writeLabel(sender);
-    ImageAPeindre->flush(m_colouring.editPot(ImageAPeindre->picture(), melangeCourant()).box);
+    ImageAPeindre->flush(m_colouring.editPot(ImageAPeindre->picture(), currentMix()).box);
 }
 
-void TPeindreScreen::RGSystemeClick()
+void PaintScreen::RGSystemeClick()
 {
-    const bool encres = SystemeIndex() == 1;
-    Sliders.setShapeColours(encres ? kInks : kLights);
-    Sliders.setNames(encres ? inkNames() : lightNames());
+    const bool inks = systemIndex() == 1;
+    Sliders.setShapeColours(inks ? kInks : kLights);
+    Sliders.setNames(inks ? inkNames() : lightNames());
     MiseAJourCurseursImageAPeindre(m_colouring.potPaint(ImageAPeindre->picture()));
 }
 
-void TPeindreScreen::BtnImporterClick()
+void PaintScreen::BtnImporterClick()
 {
-    const TColor couleur = m_context.couleurNuancier();
-    ImageAPeindre->flush(m_colouring.importIntoPot(ImageAPeindre->picture(), couleur).box);
-    MiseAJourCurseursImageAPeindre(couleur);
+    const TColor colour = m_context.chartColour();
+    ImageAPeindre->flush(m_colouring.importIntoPot(ImageAPeindre->picture(), colour).box);
+    MiseAJourCurseursImageAPeindre(colour);
 }
 
-void TPeindreScreen::BtnChargerClick()
+void PaintScreen::BtnChargerClick()
 {
-    const QString chemin = m_context.services.files.getOpenFileName(
-        ImageAPeindre->window(), QCoreApplication::applicationDirPath(), FiltresOuverture);
-    if (!chemin.isEmpty())
-        loadPicture(chemin);
+    const QString path = m_context.services.files.getOpenFileName(
+        ImageAPeindre->window(), QCoreApplication::applicationDirPath(), kOpenFilters);
+    if (!path.isEmpty())
+        loadPicture(path);
 }
 
-void TPeindreScreen::loadPicture(const QString& chemin)
+void PaintScreen::loadPicture(const QString& path)
 {
     // Read once: the test, the checks and the drawing see the same bytes.
-    const PictureFile fichier(chemin);
-    if (fichier.isPng()) {
-        chargePng(fichier);
+    const PictureFile file(path);
+    if (file.isPng()) {
+        loadPng(file);
         return;
     }
-    if (!fichier.isMonochromeBitmap()) {
+    if (!file.isMonochromeBitmap()) {
         m_context.services.messages.show(QStringLiteral("Image NB s'il vous plait..."));
         return;
     }
-    chargeDessin(chemin, [&fichier] { return fichier.bitmap(); });
+    loadDrawing(path, [&file] { return file.bitmap(); });
 }
 
-void TPeindreScreen::chargePng(const PictureFile& fichier)
+void PaintScreen::loadPng(const PictureFile& file)
 {
-    const std::optional<BitmapFile> dessin = fichier.pngPage(kDrawingRoom);
-    if (!dessin) {
+    const std::optional<BitmapFile> drawing = file.pngPage(kDrawingRoom);
+    if (!drawing) {
         m_context.services.messages.show(QStringLiteral("Image NB s'il vous plait..."));
         return;
     }
-    chargeDessin(fichier.path(), [&dessin] { return *dessin; });
+    loadDrawing(file.path(), [&drawing] { return *drawing; });
 }
 
-void TPeindreScreen::chargeDessin(const QString& chemin, const std::function<BitmapFile()>& read)
+void PaintScreen::loadDrawing(const QString& path, const std::function<BitmapFile()>& read)
 {
     ImageAPeindre->SetStretch(true);
-    FichierImage = chemin;
-    const BitmapFile dessin = read();
-    ImageAPeindre->flush(m_colouring.load(ImageAPeindre->picture(), pageOf(dessin), chemin.toStdString()).box);
+    FichierImage = path;
+    const BitmapFile drawing = read();
+    ImageAPeindre->flush(m_colouring.load(ImageAPeindre->picture(), pageOf(drawing), path.toStdString()).box);
 }
 
-void TPeindreScreen::Annuler()
+void PaintScreen::undo()
 {
     showStep(m_colouring.undo(ImageAPeindre->picture()));
 }
 
-void TPeindreScreen::Refaire()
+void PaintScreen::redo()
 {
     showStep(m_colouring.redo(ImageAPeindre->picture()));
 }
 
-void TPeindreScreen::showStep(const std::optional<RecordedChange>& step)
+void PaintScreen::showStep(const std::optional<RecordedChange>& step)
 {
     if (!step)
         return;

@@ -1,4 +1,4 @@
-#include "Raster.h"
+#include "core/detail/Raster.h"
 
 namespace prismela {
 

@@ -1,9 +1,9 @@
-#include "TLuminoScreen.h"
+#include "screens/PhosphorScreen.h"
 
-#include "ColourRules.h"
-#include "PixelTag.h"
-#include "Rounding.h"
-#include "SidePage.h"
+#include "components/PixelTag.h"
+#include "core/ColourRules.h"
+#include "core/Rounding.h"
+#include "screens/SidePage.h"
 
 #include <cmath>
 
@@ -32,7 +32,7 @@ int twoThirdsOf(int h)
 template <typename Dot, typename Band, typename Slot>
 void walkPhosphors(int w, int h, Dot&& dot, Band&& band, Slot&& slot)
 {
-    constexpr int r = TLuminoScreen::TailleLuminophore;
+    constexpr int r = PhosphorScreen::TailleLuminophore;
     const int s = rowPitch(r);
     // Each row is a run of colour triples; the second row starts half a dot
     // further right and one colour earlier, so neighbours are always three.
@@ -71,7 +71,7 @@ void walkPhosphors(int w, int h, Dot&& dot, Band&& band, Slot&& slot)
 
 }  // namespace
 
-TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation)
+PhosphorScreen::PhosphorScreen(QWidget* drawingPage, QWidget* sidePage, const QString& explanation)
     : Screen(ecLumino, kPages), MPLumino(new TMyPanel(drawingPage)),
       Sliders(sidePage, SliderSet{QStringLiteral("E3"), 1, 255, 255, kLights, QStringLiteral("CBRVBE3")}),
       m_explanation(explanation)
@@ -91,24 +91,24 @@ TLuminoScreen::TLuminoScreen(QWidget* drawingPage, QWidget* sidePage, const QStr
     new PixelTag(MPLumino, [this] { return MPLumino->surfaceImage(); }, [] { return false; });
 }
 
-void TLuminoScreen::reset()
+void PhosphorScreen::reset()
 {
     Sliders.startAgain();
     MPLumino->Invalidate();
     enter();
 }
 
-void TLuminoScreen::enter()
+void PhosphorScreen::enter()
 {
     showExplanation(MemoE3, m_explanation);
 }
 
-std::array<int, 3> TLuminoScreen::positions() const
+std::array<int, 3> PhosphorScreen::positions() const
 {
     return {Sliders.position(kChannelRed), Sliders.position(kChannelGreen), Sliders.position(kChannelBlue)};
 }
 
-void TLuminoScreen::drawPhosphors(int onlyChannel)
+void PhosphorScreen::drawPhosphors(int onlyChannel)
 {
     Canvas& canvas = MPLumino->canvas();
     const std::array<int, 3> p = positions();
@@ -131,12 +131,12 @@ void TLuminoScreen::drawPhosphors(int onlyChannel)
         phosphor(&Canvas::Rectangle));
 }
 
-void TLuminoScreen::MPLuminoPaint()
+void PhosphorScreen::MPLuminoPaint()
 {
     drawPhosphors(kEveryColour);
 }
 
-void TLuminoScreen::SBRE3Change(QScrollBar* sender)
+void PhosphorScreen::SBRE3Change(QScrollBar* sender)
 {
     const int channel = Sliders.couple(sender);
     if (channel < 0)

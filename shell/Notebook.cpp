@@ -1,10 +1,10 @@
-#include "TNotebook.h"
+#include "shell/Notebook.h"
 
 namespace prismela {
 
-TNotebook::TNotebook(QWidget* parent) : QStackedWidget(parent) {}
+Notebook::Notebook(QWidget* parent) : QStackedWidget(parent) {}
 
-QWidget* TNotebook::addPage(const QString& name)
+QWidget* Notebook::addPage(const QString& name)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
@@ -15,7 +15,7 @@ QWidget* TNotebook::addPage(const QString& name)
     return page;
 }
 
-QWidget* TNotebook::page(const QString& name) const
+QWidget* Notebook::page(const QString& name) const
 {
     for (int i = 0; i < count(); ++i) {
         if (widget(i)->objectName() == name)
@@ -24,13 +24,13 @@ QWidget* TNotebook::page(const QString& name) const
     return nullptr;
 }
 
-void TNotebook::setActivePage(const QString& name)
+void Notebook::setActivePage(const QString& name)
 {
     if (QWidget* p = page(name))
         setCurrentWidget(p);
 }
 
-QString TNotebook::activePage() const
+QString Notebook::activePage() const
 {
     return currentWidget() ? currentWidget()->objectName() : QString();
 }

@@ -2,9 +2,9 @@
 // Private to the flood fill: which pixels each kind of fill spreads over,
 // tested by blocks of `Quads` x 4 words where it can be and one by one where
 // it must. Words are compared whole: every pixel at rest has its top byte set.
-#include "CanvasTypes.h"
-#include "FloodFill.h"
-#include "Lanes.h"
+#include "core/CanvasTypes.h"
+#include "core/detail/FloodFill.h"
+#include "core/detail/Lanes.h"
 
 #include <cstdint>
 #include <vector>

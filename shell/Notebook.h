@@ -4,10 +4,10 @@
 namespace prismela {
 
 // A notebook whose pages are found by their names, as the screens name them.
-class TNotebook : public QStackedWidget {
+class Notebook : public QStackedWidget {
     Q_OBJECT
 public:
-    explicit TNotebook(QWidget* parent = nullptr);
+    explicit Notebook(QWidget* parent = nullptr);
 
     // A new empty page of the notebook's size, filled with the face colour.
     QWidget* addPage(const QString& name);
