@@ -62,10 +62,21 @@ fi
 # jobs or remove it and set it back; it holds every job it takes, so that
 # nothing of theirs is printed among the PDFs of PrismelaPDF.
 failure_queue=PrismelaRefus
+# The scheduler's first list of drivers on a fresh system builds its cache and
+# has been seen to fail on loaded processors ("Internal Server Error"): it is
+# asked again a few times.
+drivers() {
+  local _
+  for _ in 1 2 3 4 5; do
+    lpinfo -m 2>/dev/null && return 0
+    sleep 2
+  done
+  lpinfo -m
+}
 for q in "$queue" "$failure_queue"; do
   if ! lpstat -p "$q" >/dev/null 2>&1; then
-    ppd=$(lpinfo -m | awk '/CUPS-PDF_opt/ { print $1; exit }')
-    [ -n "$ppd" ] || ppd=$(lpinfo -m | awk '/CUPS-PDF/ { print $1; exit }')
+    ppd=$(drivers | awk '/CUPS-PDF_opt/ { print $1; exit }')
+    [ -n "$ppd" ] || ppd=$(drivers | awk '/CUPS-PDF/ { print $1; exit }')
     [ -n "$ppd" ] || { echo "no CUPS-PDF driver found by lpinfo -m" >&2; exit 1; }
     as_root lpadmin -p "$q" -E -v cups-pdf:/ -m "$ppd"
   fi
