@@ -68,7 +68,7 @@ void Deployment::prepare(TForm1& window)
     else if (const int delay = m_settings.number(QStringLiteral("print-delay")))
         window.Output->setPrintPacing(std::make_unique<PrintPacing>(delay, m_services));
     if (!m_settings.flag(QStringLiteral("allow-save")))
-        window.Painting->onSave = nullptr;
+        window.setSavingAllowed(false);
     if (!m_settings.flag(QStringLiteral("allow-open")))
         switchOff(window.Painting->loadButton());
     m_kiosk = std::make_unique<Kiosk>(window, m_settings);
@@ -95,7 +95,7 @@ void Deployment::received(const QString& file)
     front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
     front->raise();
     front->activateWindow();
-    if (!file.isEmpty())
+    if (!file.isEmpty() && m_window->mayOpenOverColouring())
         open(file);
 }
 

@@ -7,20 +7,24 @@
 
 namespace prismela {
 
-QuitChoice askBeforeQuitting(QWidget* parent, bool savingAllowed)
+QuitChoice askBeforeQuitting(QWidget* parent, bool savingAllowed, Leaving leaving)
 {
+    const bool quitting = leaving == Leaving::Quitting;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Prismela"),
                     QStringLiteral("Le coloriage a changé depuis qu'il a été chargé ou enregistré."),
                     QMessageBox::NoButton, parent);
     QPushButton* save = nullptr;
     if (savingAllowed) {
-        box.setInformativeText(QStringLiteral("Voulez-vous l'enregistrer avant de quitter ?"));
+        box.setInformativeText(quitting ? QStringLiteral("Voulez-vous l'enregistrer avant de quitter ?")
+                                        : QStringLiteral("Voulez-vous l'enregistrer avant d'ouvrir l'image ?"));
         save = box.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
     } else {
-        box.setInformativeText(QStringLiteral("Si vous quittez, il sera perdu."));
+        box.setInformativeText(quitting ? QStringLiteral("Si vous quittez, il sera perdu.")
+                                        : QStringLiteral("Si vous ouvrez l'image, elle le remplacera."));
     }
-    const QString quitting = savingAllowed ? QStringLiteral("&Quitter sans enregistrer") : QStringLiteral("&Quitter");
-    QPushButton* quit = box.addButton(quitting, QMessageBox::DestructiveRole);
+    const QString going = quitting ? QStringLiteral("&Quitter") : QStringLiteral("&Ouvrir");
+    QPushButton* go =
+        box.addButton(savingAllowed ? going + QStringLiteral(" sans enregistrer") : going, QMessageBox::DestructiveRole);
     QPushButton* stay = box.addButton(QStringLiteral("&Rester"), QMessageBox::RejectRole);
     // Enter never loses the colouring; Escape stays.
     box.setDefaultButton(save ? save : stay);
@@ -28,11 +32,13 @@ QuitChoice askBeforeQuitting(QWidget* parent, bool savingAllowed)
     box.exec();
     if (save && box.clickedButton() == save)
         return QuitChoice::Save;
-    return box.clickedButton() == quit ? QuitChoice::QuitWithoutSaving : QuitChoice::Stay;
+    return box.clickedButton() == go ? QuitChoice::QuitWithoutSaving : QuitChoice::Stay;
 }
 
 QuitGuard::QuitGuard(QWidget& window, std::function<bool()> hasUnsavedChanges, std::function<bool()> save)
-    : QObject(&window), ask([&window](bool savingAllowed) { return askBeforeQuitting(&window, savingAllowed); }),
+    : QObject(&window), ask([&window](bool savingAllowed, Leaving leaving) {
+          return askBeforeQuitting(&window, savingAllowed, leaving);
+      }),
       m_window(window), m_hasUnsavedChanges(std::move(hasUnsavedChanges)), m_save(std::move(save))
 {
     window.installEventFilter(this);
@@ -42,11 +48,11 @@ QuitGuard::QuitGuard(QWidget& window, std::function<bool()> hasUnsavedChanges, s
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { stopAsking(); });
 }
 
-bool QuitGuard::mayClose()
+bool QuitGuard::mayLeave(Leaving leaving)
 {
     if (!m_asking || !m_hasUnsavedChanges())
         return true;
-    switch (ask(m_savingAllowed)) {
+    switch (ask(m_savingAllowed, leaving)) {
     case QuitChoice::Save:
         // A cancelled or failed save keeps the window.
         return m_savingAllowed && m_save();

@@ -171,6 +171,17 @@ void TForm1::buildOutput()
         new QuitGuard(*this, [this] { return Painting->hasUnsavedChanges(); }, [this] { return saveColouring(); });
 }
 
+void TForm1::setSavingAllowed(bool allowed)
+{
+    Painting->onSave = allowed ? std::function<void()>([this] { saveColouring(); }) : nullptr;
+    m_quitGuard->setSavingAllowed(allowed);
+}
+
+bool TForm1::mayOpenOverColouring()
+{
+    return m_quitGuard->mayOpenOver();
+}
+
 bool TForm1::saveColouring()
 {
     if (!Output->saveDrawing(Painting->capture()))

@@ -81,6 +81,13 @@ public:
     std::unique_ptr<ChartScreen> Chart;
     std::unique_ptr<CaptureOutput> Output;
 
+    // Saving switched off: Ctrl+S does nothing, and quitting asks only
+    // whether to quit or to stay.
+    void setSavingAllowed(bool allowed);
+    // Whether a picture may take the colouring's place now: asks first while
+    // the colouring is unsaved, as quitting does.
+    bool mayOpenOverColouring();
+
     // The screen that EcranCourant names; the chart for any unknown code.
     Screen& currentScreen() const;
 

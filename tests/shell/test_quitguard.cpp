@@ -22,8 +22,9 @@ struct GuardedWindow {
                     return saveWrites;
                 })
     {
-        guard.ask = [this](bool savingAllowed) {
+        guard.ask = [this](bool savingAllowed, Leaving leaving) {
             asked << savingAllowed;
+            leavings << leaving;
             return answer;
         };
         window.show();
@@ -35,6 +36,7 @@ struct GuardedWindow {
     int saves = 0;
     QuitChoice answer = QuitChoice::Stay;
     QList<bool> asked;
+    QList<Leaving> leavings;
 };
 
 }  // namespace
@@ -83,6 +85,35 @@ private slots:
         QCOMPARE(w.asked, asks ? QList<bool>{savingAllowed} : QList<bool>{});
         QCOMPARE(w.saves, saves);
         QCOMPARE(w.window.isVisible(), !closes);
+    }
+
+    // A picture passed to the running window over an unsaved colouring asks
+    // as quitting does, naming the opening, and opens only as answered.
+    void openingOver_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QuitChoice>("answer");
+        QTest::addColumn<bool>("saveWrites");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("nothing to lose") << false << QuitChoice::Stay << true << true;
+        QTest::newRow("stay") << true << QuitChoice::Stay << true << false;
+        QTest::newRow("open without saving") << true << QuitChoice::QuitWithoutSaving << true << true;
+        QTest::newRow("save, written") << true << QuitChoice::Save << true << true;
+        QTest::newRow("save cancelled or failed") << true << QuitChoice::Save << false << false;
+    }
+    void openingOver()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(QuitChoice, answer);
+        QFETCH(bool, saveWrites);
+        QFETCH(bool, opens);
+        GuardedWindow w;
+        w.unsaved = unsaved;
+        w.answer = answer;
+        w.saveWrites = saveWrites;
+        QCOMPARE(w.guard.mayOpenOver(), opens);
+        QCOMPARE(w.leavings, unsaved ? QList<Leaving>{Leaving::Opening} : QList<Leaving>{});
+        QVERIFY(w.window.isVisible());
     }
 
     // The session manager's request to keep the data before a logout: from
