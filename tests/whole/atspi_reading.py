@@ -92,8 +92,13 @@ def walk(node):
 def window_named(app, name, role):
     for _ in range(150):
         for w in windows(app):
-            if w.name == name and w.getRole() == role:
-                return w
+            try:
+                if w.name == name and w.getRole() == role:
+                    return w
+            except GLib.GError:
+                # Gone between the listing and the question (the banner
+                # closing while a slow start builds the main window).
+                continue
         time.sleep(0.1)
     return None
 
