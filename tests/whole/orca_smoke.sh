@@ -10,6 +10,10 @@ set -euo pipefail
 work=$1
 command -v orca >/dev/null || { echo "missing orca: skipped"; exit 77; }
 command -v speech-dispatcher >/dev/null || { echo "missing speech-dispatcher: skipped"; exit 77; }
+# What orca writes of its speech is read from its debug output, in the form
+# orca 43 (Debian 12) writes it; a later orca writes it otherwise.
+orca_major=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n1)
+[ "${orca_major:-0}" = 43 ] || { echo "orca ${orca_major:-?} writes its speech in another form than orca 43: skipped"; exit 77; }
 
 # speech-dispatcher with its dummy module only, logging what it is given.
 mkdir -p "$HOME/.config/speech-dispatcher" "$work/spd"
