@@ -134,8 +134,9 @@ def value_of(node):
 
 
 # Role names that Qt's French catalogue leaves in English: the reader's own
-# words stand in for them.
-ENGLISH_IN_QT = {"slider", "label", "notification"}
+# words stand in for them. "image" is also the French word, as Debian 13's
+# catalogue writes it.
+ENGLISH_IN_QT = {"slider", "label", "notification", "image"}
 CONTAINERS = {pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER, pyatspi.ROLE_LAYERED_PANE, pyatspi.ROLE_SCROLL_PANE,
               pyatspi.ROLE_FRAME}
 
@@ -146,8 +147,10 @@ def every_control_named_in_french(window, where, names=True):
         role = node.getRole()
         if node.getRoleName() == node.getLocalizedRoleName() and node.getRoleName() not in ENGLISH_IN_QT:
             english.add(node.getRoleName())
-        # A bare frame is a bevel, decoration that no reader speaks.
-        if names and not node.name.strip() and not (role in CONTAINERS and node.childCount > 0) and \
+        # A bare frame is a bevel, decoration that no reader speaks; Qt 6.8
+        # reads one as an empty panel.
+        bevel = role == pyatspi.ROLE_PANEL and node.childCount == 0
+        if names and not node.name.strip() and not (role in CONTAINERS and node.childCount > 0) and not bevel and \
                 role not in (pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_FILLER, pyatspi.ROLE_FRAME):
             unnamed.append(node.getRoleName())
     if names:
