@@ -38,6 +38,8 @@ public:
     static std::optional<int> potUnder(int x);
     // Below the frame's inside: a click there picks a pot, not paints.
     static bool onPotStrip(Point at) { return at.y > kPaintingBottom; }
+    // The pot a click at `at` picks: on the strip, within a pot's range.
+    static std::optional<int> potAt(Point at) { return onPotStrip(at) ? potUnder(at.x) : std::nullopt; }
 
     // Lays a picture on a canvas with its top-left corner at (x, y): a
     // decoded one, or a bitmap file decoded straight onto the canvas.

@@ -78,7 +78,7 @@ void PaintKeys::describePot(int pot, Telling telling)
 
 void PaintKeys::describePlace(Telling telling)
 {
-    if (const std::optional<int> pot = Colouring::onPotStrip(m_cursor) ? Colouring::potUnder(m_cursor.x) : std::nullopt) {
+    if (const std::optional<int> pot = Colouring::potAt(m_cursor)) {
         describePot(*pot, telling);
         return;
     }
