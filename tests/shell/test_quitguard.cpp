@@ -29,6 +29,13 @@ struct GuardedWindow {
         };
         window.show();
     }
+    // The colouring's state and how the pupil and the save will answer.
+    void set(bool isUnsaved, QuitChoice pupilAnswer, bool saveIsWritten)
+    {
+        unsaved = isUnsaved;
+        answer = pupilAnswer;
+        saveWrites = saveIsWritten;
+    }
     QWidget window;
     QuitGuard guard;
     bool unsaved = false;
@@ -72,9 +79,7 @@ private slots:
         QFETCH(QuitChoice, answer);
         QFETCH(bool, saveWrites);
         GuardedWindow w;
-        w.unsaved = unsaved;
-        w.answer = answer;
-        w.saveWrites = saveWrites;
+        w.set(unsaved, answer, saveWrites);
         w.guard.setSavingAllowed(savingAllowed);
 
         QFETCH(bool, asks);
@@ -108,9 +113,7 @@ private slots:
         QFETCH(bool, saveWrites);
         QFETCH(bool, opens);
         GuardedWindow w;
-        w.unsaved = unsaved;
-        w.answer = answer;
-        w.saveWrites = saveWrites;
+        w.set(unsaved, answer, saveWrites);
         QCOMPARE(w.guard.mayOpenOver(), opens);
         QCOMPARE(w.leavings, unsaved ? QList<Leaving>{Leaving::Opening} : QList<Leaving>{});
         QVERIFY(w.window.isVisible());
