@@ -62,23 +62,28 @@ fi
 # jobs or remove it and set it back; it holds every job it takes, so that
 # nothing of theirs is printed among the PDFs of PrismelaPDF.
 failure_queue=PrismelaRefus
-# The scheduler's first list of drivers on a fresh system builds its cache and
-# has been seen to fail on loaded processors ("Internal Server Error"): it is
-# asked again a few times.
-drivers() {
-  local _
-  for _ in 1 2 3 4 5; do
-    lpinfo -m 2>/dev/null && return 0
+# The driver's description file, as printer-driver-cups-pdf installs it. The
+# scheduler's own list of drivers (lpinfo -m) is only the way out when it is
+# not there: on a fresh system that list first builds its cache, and on loaded
+# processors it has answered "Internal Server Error" for many seconds.
+ppd_file=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+listed_driver() {
+  local _ driver
+  for _ in $(seq 1 30); do
+    driver=$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF_opt/ { opt = $1 } /CUPS-PDF/ && !any { any = $1 } END { print opt ? opt : any }')
+    [ -n "$driver" ] && { echo "$driver"; return 0; }
     sleep 2
   done
-  lpinfo -m
+  echo "no CUPS-PDF driver found by lpinfo -m" >&2
+  return 1
 }
 for q in "$queue" "$failure_queue"; do
   if ! lpstat -p "$q" >/dev/null 2>&1; then
-    ppd=$(drivers | awk '/CUPS-PDF_opt/ { print $1; exit }')
-    [ -n "$ppd" ] || ppd=$(drivers | awk '/CUPS-PDF/ { print $1; exit }')
-    [ -n "$ppd" ] || { echo "no CUPS-PDF driver found by lpinfo -m" >&2; exit 1; }
-    as_root lpadmin -p "$q" -E -v cups-pdf:/ -m "$ppd"
+    if [ -f "$ppd_file" ]; then
+      as_root lpadmin -p "$q" -E -v cups-pdf:/ -P "$ppd_file"
+    else
+      as_root lpadmin -p "$q" -E -v cups-pdf:/ -m "$(listed_driver)"
+    fi
   fi
   # A queue left stopped or rejecting jobs by an earlier failure takes jobs again.
   as_root cupsenable "$q"
