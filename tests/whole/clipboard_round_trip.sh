@@ -7,11 +7,11 @@
 set -euo pipefail
 
 program=$1
-for tool in xvfb-run xdotool xclip import compare convert; do
+for tool in Xvfb xdotool xclip import compare convert; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 if [ -z "${PRISMELA_UNDER_XVFB:-}" ]; then
-  PRISMELA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  PRISMELA_UNDER_XVFB=1 exec "$(dirname "${BASH_SOURCE[0]}")/private_x_server.sh" bash "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
 

@@ -11,12 +11,12 @@ set -euo pipefail
 entry=$1
 program=${2:-}
 queue=PrismelaPDF
-for tool in xvfb-run gio xdotool xprop xclip import compare convert pdfinfo pdftoppm lpstat; do
+for tool in Xvfb gio xdotool xprop xclip import compare convert pdfinfo pdftoppm lpstat; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 lpstat -p "$queue" >/dev/null 2>&1 || { echo "SKIP: no CUPS queue $queue (tests/output/cups-setup.sh makes it)"; exit 77; }
 if [ -z "${PRISMELA_UNDER_XVFB:-}" ]; then
-  PRISMELA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  PRISMELA_UNDER_XVFB=1 exec "$(dirname "${BASH_SOURCE[0]}")/private_x_server.sh" bash "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
 # The queue the print dialog offers first.

@@ -17,7 +17,7 @@ main_window_id() {
 # with its notes in folder $1; sets DISPLAY and xvfb_pid. Fails after ten
 # seconds.
 start_private_xvfb() {
-  Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$1/display" 2>"$1/xvfb.log" &
+  Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1280x1024x24 5>"$1/display" 2>"$1/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$1/display" ] && break

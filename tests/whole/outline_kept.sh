@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/under_xvfb.sh"
 source "$here/main_window.sh"
-require_tools xvfb-run xdotool import compare convert
+require_tools Xvfb xdotool import compare convert
 rerun_under_xvfb "$0" "$@"
 
 program=$1

@@ -14,11 +14,11 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 shots=${2:-}
-for tool in xvfb-run xdotool xwininfo xmessage import convert compare strace dbus-run-session; do
+for tool in Xvfb xdotool xwininfo xmessage import convert compare strace dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 if [ -z "${PRISMELA_UNDER_XVFB:-}" ]; then
-  PRISMELA_UNDER_XVFB=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  PRISMELA_UNDER_XVFB=1 exec dbus-run-session -- "$(dirname "${BASH_SOURCE[0]}")/private_x_server.sh" bash "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
 [ -n "$shots" ] && mkdir -p "$shots"

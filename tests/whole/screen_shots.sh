@@ -8,11 +8,11 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 shots=$2
-for tool in xvfb-run xdotool import; do
+for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
 if [ -z "${PRISMELA_UNDER_XVFB:-}" ]; then
-  PRISMELA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+  PRISMELA_UNDER_XVFB=1 exec "$(dirname "${BASH_SOURCE[0]}")/private_x_server.sh" bash "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 PRINTER=PrismelaPDF
 mkdir -p "$shots"

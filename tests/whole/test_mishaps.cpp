@@ -157,7 +157,7 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server (xvfb-run)");
+            QSKIP("needs an X server (private_x_server.sh)");
         if (const QString why = m_scheduler.start(); !why.isEmpty())
             QSKIP(qPrintable(why));
         // Before anything in the program asks CUPS anything.

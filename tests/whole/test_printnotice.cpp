@@ -54,7 +54,7 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server (xvfb-run)");
+            QSKIP("needs an X server (private_x_server.sh)");
     }
 
     void noticeIsDrawnBeforeTheJobHolds()

@@ -10,7 +10,7 @@ require_tools() {
 # on a free display; once there, Qt is told to use it.
 rerun_under_xvfb() {
   if [ -z "${PRISMELA_UNDER_XVFB:-}" ]; then
-    PRISMELA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+    PRISMELA_UNDER_XVFB=1 exec "$(dirname "${BASH_SOURCE[0]}")/private_x_server.sh" bash "$@"
   fi
   export QT_QPA_PLATFORM=xcb
 }

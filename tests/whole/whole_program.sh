@@ -44,7 +44,7 @@ fail() {
 # An X server on the first free display, which it reports itself.
 start_xvfb() {
   local depth=$1 size=${2:-1280x1024}
-  Xvfb -displayfd 5 -nolisten tcp -screen 0 "${size}x$depth" 5>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 "${size}x$depth" 5>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -416,11 +416,16 @@ leftovers() {
   echo "nothing left behind in the temporary, home or runtime folder after SIGKILL"
 }
 
-# The window of the given size titled Prismela; prints its id.
+# The window of the given size titled Prismela, within 30 s; prints its id.
+# A window can show before it takes its size (the banner, or the main window
+# before the window manager's answer): it is asked again until then.
 window_of_size() {
-  local id
-  for id in $(timeout 30 xdotool search --sync --onlyvisible --name '^Prismela$' 2>/dev/null); do
-    [ "$(size_of "$id")" = "$1" ] && { echo "$id"; return 0; }
+  local id deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    for id in $(xdotool search --onlyvisible --name '^Prismela$' 2>/dev/null); do
+      [ "$(size_of "$id")" = "$1" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.2
   done
   return 1
 }

@@ -15,7 +15,7 @@ probe=$3
 version=$4
 shots=${5:-}
 
-for tool in xvfb-run xdotool xwininfo import convert compare; do
+for tool in Xvfb xdotool xwininfo import convert compare; do
   command -v "$tool" >/dev/null || { echo "missing $tool: skipped"; exit 77; }
 done
 
@@ -253,7 +253,7 @@ if [ -z "${PRISMELA_UNDER_XVFB:-}" ]; then
   [ "$failures" -eq 0 ] || { echo "FAIL: $failures checks of the command line" >&2; exit 1; }
   finish
   trap - EXIT
-  PRISMELA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+  PRISMELA_UNDER_XVFB=1 exec "$(dirname "${BASH_SOURCE[0]}")/private_x_server.sh" bash "$0" "$@"
 fi
 [ -n "$shots" ] && mkdir -p "$shots"
 under_x
