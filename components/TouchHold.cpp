@@ -48,14 +48,13 @@ bool TouchHold::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchEnd:
         touchOf(event);
         break;
-    case QEvent::TouchCancel:
-        lift();
-        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         mouseOf(event);
         break;
+    // The window system took the touch back, or another screen shows.
+    case QEvent::TouchCancel:
     case QEvent::Hide:
         lift();
         break;
