@@ -88,6 +88,7 @@ private slots:
     void pixelTagOverTheDrawings();
     void pixelTagAtTheKeyboardCursor_data();
     void pixelTagAtTheKeyboardCursor();
+    void pixelTagReadsTheRepaintedPixel();
     void pixelTagUnderAHeldFinger_data();
     void pixelTagUnderAHeldFinger();
     void photoSplitIntoLayers_data();
@@ -444,6 +445,19 @@ void TestLessonX11::pixelTagAtTheKeyboardCursor()
     // The focus goes to a slider: the tag with it.
     slidersOf(code)->slider(kChannelRed)->setFocus(Qt::TabFocusReason);
     tagGone(tag, seen);
+}
+
+// The disc under the keyboard's cursor changes colour by its slider, the
+// focus staying on the panel: the tag reads the pixel as the panel repaints it.
+void TestLessonX11::pixelTagReadsTheRepaintedPixel()
+{
+    PixelTag* tag = tagOnScreen(ecAdditif, 1, 255);
+    QVERIFY(tag);
+    tag->drawing()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tag->drawing(), Qt::Key_R);
+    QTRY_COMPARE(tag->text(), QStringLiteral("R 255 V 0 B 0 - rouge"));
+    slidersOf(ecAdditif)->slider(kChannelRed)->setValue(100);
+    QTRY_VERIFY2(tag->text().startsWith(QStringLiteral("R 100 V 0 B 0 - ")), qPrintable(tag->text()));
 }
 
 void TestLessonX11::pixelTagUnderAHeldFinger_data()
