@@ -1,9 +1,10 @@
 // The main window on an X server, read back from the server's pixels: every
 // value display on every screen (each label and gauge against the expected
 // text drawn in the same face), the pixel tag over known pixels of the
-// beach and of the other drawings, at the pointer with Shift, at the
-// keyboard's cursor and under a finger held still, a small photo split into its layers on
-// the beach screens, and Ctrl+R putting each screen back as it started.
+// beach and of the other drawings (at the pointer with Shift, at the
+// keyboard's cursor and under a finger held still), a small photo split
+// into its layers on the beach screens, and Ctrl+R putting each screen back
+// as it started.
 #include "components/ImageControl.h"
 #include "components/PixelTag.h"
 #include "components/SliderBlock.h"
@@ -474,7 +475,8 @@ void TestLessonX11::pixelTagUnderAHeldFinger_data()
     QTest::newRow("inks, held on the cyan disc")
         << int(ecSoustractif) << QPoint(110, 110) << QPoint() << "R 0% V 100% B 100% C 100% M 0% J 0% - cyan";
     QTest::newRow("inks, the cyan disc dragged") << int(ecSoustractif) << QPoint(110, 110) << QPoint(0, 15) << "";
-    QTest::newRow("paint, held on pot 1") << int(ecPeindre) << QPoint(45, 325) << QPoint() << "R 100% V 100% B 0% - jaune";
+    QTest::newRow("paint, held on pot 1")
+        << int(ecPeindre) << QPoint(45, 325) << QPoint() << "R 100% V 100% B 0% - jaune";
 }
 
 void TestLessonX11::pixelTagUnderAHeldFinger()
@@ -493,8 +495,9 @@ void TestLessonX11::pixelTagUnderAHeldFinger()
     if (text.isEmpty()) {
         // Well past the half second, and still nothing.
         QTest::qWait(1000);
-        QVERIFY(!tag->isVisible());
+        const bool tagged = tag->isVisible();
         QTest::touchEvent(drawing, m_touchScreen.get()).release(0, at + drift, drawing);
+        QVERIFY(!tagged);
         return;
     }
     QTRY_VERIFY(tag->isVisible());
