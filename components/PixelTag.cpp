@@ -2,6 +2,7 @@
 
 #include "components/Accessible.h"
 #include "components/Faces.h"
+#include "components/TouchHold.h"
 #include "components/ValueDisplayChoice.h"
 #include "core/ColourNames.h"
 #include "core/ValueDisplay.h"
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace prismela {
 
@@ -49,6 +51,10 @@ PixelTag::PixelTag(QWidget* drawing, std::function<QImage()> picture, std::funct
         if (isVisible())
             rewrite();
     });
+    auto* finger = new TouchHold(drawing);
+    connect(finger, &TouchHold::held, this, &PixelTag::showAt);
+    connect(finger, &TouchHold::moved, this, &PixelTag::showAt);
+    connect(finger, &TouchHold::lifted, this, &PixelTag::hideTag);
 }
 
 PixelTag* PixelTag::of(const QWidget* drawing)
@@ -61,22 +67,49 @@ PixelTag* PixelTag::of(const QWidget* drawing)
     return nullptr;
 }
 
+bool PixelTag::showsPixel(QPoint point) const
+{
+    return m_drawing && m_drawing->isVisible() && m_drawing->rect().contains(point);
+}
+
 void PixelTag::showAt(QPoint point)
 {
-    if (!m_drawing || !m_drawing->isVisible() || !m_drawing->rect().contains(point)) {
+    if (!showsPixel(point)) {
         hideTag();
         return;
     }
+    m_held = true;
+    showPixel(point);
+}
+
+void PixelTag::hideTag()
+{
+    m_held = false;
+    rest();
+}
+
+void PixelTag::followKeyboard(std::optional<QPoint> cursor)
+{
+    m_keyboardCursor = cursor;
+    if (!m_held)
+        rest();
+}
+
+void PixelTag::rest()
+{
+    if (m_keyboardCursor && showsPixel(*m_keyboardCursor))
+        showPixel(*m_keyboardCursor);
+    else
+        hide();
+}
+
+void PixelTag::showPixel(QPoint point)
+{
     m_point = point;
     rewrite();
     placeBeside(point);
     show();
     raise();
-}
-
-void PixelTag::hideTag()
-{
-    hide();
 }
 
 void PixelTag::rewrite()
@@ -94,6 +127,20 @@ void PixelTag::rewrite()
     setText(text);
     setAccessibleName(text);
     adjustSize();
+}
+
+void PixelTag::rewriteSoon()
+{
+    if (std::exchange(m_rewriteDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rewriteDue = false;
+            if (isVisible())
+                rewrite();
+        },
+        Qt::QueuedConnection);
 }
 
 void PixelTag::placeBeside(QPoint point)
@@ -122,6 +169,8 @@ bool PixelTag::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (watched == m_drawing) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (madeOfATouch(mouse))
+                break;  // the finger's hold tells
             if (onlyShift(mouse->modifiers()))
                 showAt(mouse->position().toPoint());
             else
@@ -132,7 +181,10 @@ bool PixelTag::eventFilter(QObject* watched, QEvent* event)
         // Seen by the application once, whatever widget has the focus.
         const auto* key = static_cast<QKeyEvent*>(event);
         QPoint where;
-        if (key->key() == Qt::Key_Shift && onlyShift(key->modifiers()) && pointerOverDrawing(&where))
+        // Shift alone calls the tag to the pointer, unless the keyboard's
+        // cursor holds it: Shift there comes before an arrow's long step.
+        if (key->key() == Qt::Key_Shift && onlyShift(key->modifiers()) && !m_keyboardCursor &&
+            pointerOverDrawing(&where))
             showAt(where);
         else if (key->key() != Qt::Key_Shift)
             hideTag();
@@ -143,9 +195,18 @@ bool PixelTag::eventFilter(QObject* watched, QEvent* event)
             hideTag();
         break;
     case QEvent::Leave:
-    case QEvent::Hide:
         if (watched == m_drawing)
             hideTag();
+        break;
+    case QEvent::Hide:
+        if (watched == m_drawing) {
+            m_keyboardCursor.reset();
+            hideTag();
+        }
+        break;
+    case QEvent::Paint:
+        if (watched == m_drawing && isVisible())
+            rewriteSoon();
         break;
     default:
         break;

@@ -99,4 +99,10 @@ void DiscKeys::paintMarks(QPainter& painter)
     paintMarkLine(painter, ring);
 }
 
+std::optional<QPoint> DiscKeys::cursorPoint() const
+{
+    const Point c = m_discs.centreOfChannel(m_channel);
+    return QPoint(c.x, c.y);
+}
+
 }  // namespace prismela

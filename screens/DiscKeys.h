@@ -22,6 +22,8 @@ protected:
     bool press(int key, Qt::KeyboardModifiers modifiers) override;
     void focusEntered() override;
     void paintMarks(QPainter& painter) override;
+    // The chosen disc's centre, which moves with it.
+    std::optional<QPoint> cursorPoint() const override;
 
 private:
     void choose(int channel);

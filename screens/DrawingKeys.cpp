@@ -1,6 +1,7 @@
 #include "screens/DrawingKeys.h"
 
 #include "components/FocusMarks.h"
+#include "components/PixelTag.h"
 #include "components/SurfaceWidget.h"
 #include "platform/Handler.h"
 
@@ -22,7 +23,16 @@ DrawingKeys::DrawingKeys(SurfaceWidget* drawing) : QObject(drawing), m_drawing(d
     connect(&FocusMarks::instance(), &FocusMarks::changed, drawing, [this] {
         if (FocusMarks::instance().showsOn(m_drawing) != m_marksShown)
             m_drawing->update();
+        placeTag();
     });
+}
+
+void DrawingKeys::placeTag()
+{
+    PixelTag* tag = PixelTag::of(m_drawing);
+    if (!tag)
+        return;
+    tag->followKeyboard(FocusMarks::instance().showsOn(m_drawing) ? cursorPoint() : std::nullopt);
 }
 
 bool DrawingKeys::eventFilter(QObject*, QEvent* event)
@@ -36,6 +46,8 @@ bool DrawingKeys::eventFilter(QObject*, QEvent* event)
         return false;
     bool used = false;
     runHandler([&] { used = press(key->key(), key->modifiers()); });
+    if (used)
+        placeTag();
     return used;
 }
 

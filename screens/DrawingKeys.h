@@ -1,5 +1,8 @@
 #pragma once
 #include <QObject>
+#include <QPoint>
+
+#include <optional>
 
 class QPainter;
 
@@ -24,10 +27,15 @@ protected:
     virtual void focusEntered() {}
     // Called only while the keyboard's marks show on the drawing.
     virtual void paintMarks(QPainter& painter) = 0;
+    // The point of the drawing the keyboard's cursor stands on, where the
+    // pixel tag shows while the marks do; none for a drawing without one.
+    virtual std::optional<QPoint> cursorPoint() const { return std::nullopt; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeTag();
+
     SurfaceWidget* m_drawing;
     bool m_marksShown = false;
 };

@@ -26,6 +26,7 @@ protected:
     bool press(int key, Qt::KeyboardModifiers modifiers) override;
     void focusEntered() override { describePlace(Telling::Quiet); }
     void paintMarks(QPainter& painter) override;
+    std::optional<QPoint> cursorPoint() const override { return QPoint(m_cursor.x, m_cursor.y); }
 
 private:
     void clickAt(Point at);

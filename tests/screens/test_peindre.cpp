@@ -816,6 +816,11 @@ private slots:
         QFETCH(bool, redo);
         PaintedRegion region;
         screen->image()->installEventFilter(&region);
+        // A pupil at the mouse, whom an earlier test's typing leaves no
+        // keyboard's cursor, nor the pixel's tag beside it over the picture.
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(pages.get(), &click);
         // The drawing page alone, as the paint screen shows it.
         for (QWidget* page : pages->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             page->setVisible(page == screen->image()->parentWidget());

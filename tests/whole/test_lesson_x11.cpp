@@ -1,8 +1,10 @@
 // The main window on an X server, read back from the server's pixels: every
 // value display on every screen (each label and gauge against the expected
 // text drawn in the same face), the pixel tag over known pixels of the
-// beach and of the other drawings, a small photo split into its layers on
-// the beach screens, and Ctrl+R putting each screen back as it started.
+// beach and of the other drawings (at the pointer with Shift, at the
+// keyboard's cursor and under a finger held still), a small photo split
+// into its layers on the beach screens, and Ctrl+R putting each screen back
+// as it started.
 #include "components/ImageControl.h"
 #include "components/PixelTag.h"
 #include "components/SliderBlock.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QPointingDevice>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +87,11 @@ private slots:
     void eachDisplayOnEachScreen();
     void pixelTagOverTheDrawings_data();
     void pixelTagOverTheDrawings();
+    void pixelTagAtTheKeyboardCursor_data();
+    void pixelTagAtTheKeyboardCursor();
+    void pixelTagReadsTheRepaintedPixel();
+    void pixelTagUnderAHeldFinger_data();
+    void pixelTagUnderAHeldFinger();
     void photoSplitIntoLayers_data();
     void photoSplitIntoLayers();
     void startAgainShowsTheFreshScreen_data();
@@ -101,9 +109,26 @@ private:
     QWidget* drawingOf(int code) const;
     // The rectangle of a widget in the window's pixels.
     QRect inWindow(const QWidget* widget) const;
+    // The screen in the display of `presses` Ctrl+D, its green slider at
+    // `green`, and the drawing's tag.
+    PixelTag* tagOnScreen(int code, int presses, int green);
+
+    // The tag as it shows beside a pixel, and what was printed under it.
+    struct TagSeen {
+        QRect where;  // in the window
+        QImage shown;
+        QImage printed;
+    };
+    // The tag shows `text` beside `at`, a point of its drawing, whole on its
+    // page and on the screen, and not in the screen's capture.
+    TagSeen tagShows(const PixelTag* tag, QPoint at, const QString& text);
+    // The tag has gone, and the drawing shows again what it prints.
+    void tagGone(const PixelTag* tag, const TagSeen& seen);
 
     FakeServices& m_fakes;
     std::unique_ptr<TForm1> m_form;
+    // The touch screen, made by Qt's test library, ours to delete.
+    std::unique_ptr<QPointingDevice> m_touchScreen;
 };
 
 void TestLessonX11::initTestCase()
@@ -111,6 +136,7 @@ void TestLessonX11::initTestCase()
     prepareApplication(*qApp);
     // A caret that blinks would make two grabs of the same screen differ.
     QApplication::setCursorFlashTime(0);
+    m_touchScreen.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
 }
 
 void TestLessonX11::init()
@@ -304,6 +330,47 @@ void TestLessonX11::pixelTagOverTheDrawings_data()
     QTest::newRow("byte, pot 1") << 1 << int(ecPeindre) << QPoint(45, 325) << 254 << "R 254 V 254 B 1 - jaune";
 }
 
+PixelTag* TestLessonX11::tagOnScreen(int code, int presses, int green)
+{
+    showScreen(code);
+    for (int i = 0; i < presses; ++i)
+        key(Qt::Key_D);
+    slidersOf(code)->slider(kChannelGreen)->setValue(green);
+    QWidget* drawing = drawingOf(code);
+    // As a repaint draws it: the tag's going uncovers the panel, which
+    // repaints from its state, and the phosphors moved one colour at a time
+    // overlap otherwise.
+    if (auto* panel = qobject_cast<TMyPanel*>(drawing))
+        panel->Invalidate();
+    return PixelTag::of(drawing);
+}
+
+TestLessonX11::TagSeen TestLessonX11::tagShows(const PixelTag* tag, QPoint at, const QString& text)
+{
+    // Once the drawing has repainted: a panel may redraw all of itself then.
+    const QImage window = shown();
+    [&] {
+        QVERIFY(tag->isVisible());
+        QCOMPARE(tag->text(), text);
+        // Beside the pixel, whole, inside the drawing page.
+        const QPoint pixel = tag->drawing()->mapTo(tag->parentWidget(), at);
+        QVERIFY(tag->geometry().top() > pixel.y());
+        QVERIFY(tag->parentWidget()->rect().contains(tag->geometry()));
+    }();
+    const QRect underTag(tag->drawing()->mapFrom(tag->parentWidget(), tag->pos()), tag->size());
+    return {inWindow(tag), window.copy(inWindow(tag)),
+            QImage(m_form->currentScreen().capture().surface).copy(underTag).convertToFormat(QImage::Format_RGB32)};
+}
+
+void TestLessonX11::tagGone(const PixelTag* tag, const TagSeen& seen)
+{
+    QVERIFY(!tag->isVisible());
+    const QImage after = shown().copy(seen.where);
+    // It was on the screen, and never in what is printed, copied or saved.
+    QVERIFY(seen.shown != after);
+    QCOMPARE(seen.printed, after);
+}
+
 void TestLessonX11::pixelTagOverTheDrawings()
 {
     QFETCH(int, presses);
@@ -311,18 +378,9 @@ void TestLessonX11::pixelTagOverTheDrawings()
     QFETCH(QPoint, at);
     QFETCH(int, green);
     QFETCH(QString, text);
-    showScreen(code);
-    for (int i = 0; i < presses; ++i)
-        key(Qt::Key_D);
-    slidersOf(code)->slider(kChannelGreen)->setValue(green);
-    QWidget* drawing = drawingOf(code);
-    PixelTag* tag = PixelTag::of(drawing);
+    PixelTag* tag = tagOnScreen(code, presses, green);
     QVERIFY(tag);
-    // As a repaint draws it: the tag's going uncovers the panel, which
-    // repaints from its state, and the phosphors moved one colour at a time
-    // overlap otherwise.
-    if (auto* panel = qobject_cast<TMyPanel*>(drawing))
-        panel->Invalidate();
+    QWidget* drawing = tag->drawing();
     const QImage before = shown();
 
     QCursor::setPos(drawing->mapToGlobal(at));
@@ -330,21 +388,130 @@ void TestLessonX11::pixelTagOverTheDrawings()
     // The pointer's own move, without Shift, reaches the drawing first.
     shown();
     QTest::keyPress(m_form.get(), Qt::Key_Shift, Qt::ShiftModifier);
-    QVERIFY(tag->isVisible());
-    QCOMPARE(tag->text(), text);
-    // Beside the pixel, whole, inside the drawing page.
-    QVERIFY(tag->geometry().top() > drawing->mapTo(tag->parentWidget(), at).y());
-    QVERIFY(tag->parentWidget()->rect().contains(tag->geometry()));
-    const QImage withTag = shown();
-    QVERIFY(withTag.copy(inWindow(tag)) != before.copy(inWindow(tag)));
-    // Never in what is printed, copied or saved.
-    const QRect underTag(drawing->mapFrom(tag->parentWidget(), tag->pos()), tag->size());
-    QCOMPARE(QImage(m_form->currentScreen().capture().surface).copy(underTag).convertToFormat(QImage::Format_RGB32),
-             before.copy(inWindow(tag)));
+    const TagSeen seen = tagShows(tag, at, text);
+    if (QTest::currentTestFailed())
+        return;
 
     QTest::keyRelease(m_form.get(), Qt::Key_Shift, Qt::NoModifier);
-    QVERIFY(!tag->isVisible());
+    tagGone(tag, seen);
     QCOMPARE(shown(), before);
+}
+
+void TestLessonX11::pixelTagAtTheKeyboardCursor_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("keys");  // letters, and h, j, k, l for the arrows, upper case with Shift
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("text");
+    // The discs start with the red one chosen, its centre at 110, 110.
+    QTest::newRow("byte, red disc chosen") << 1 << int(ecAdditif) << "" << QPoint(110, 110) << "R 255 V 0 B 0 - rouge";
+    QTest::newRow("percent, red disc moved")
+        << 0 << int(ecAdditif) << "LLj" << QPoint(130, 111) << "R 100% V 0% B 0% - rouge";
+    QTest::newRow("byte, cyan disc as ink, moved")
+        << 1 << int(ecSoustractif) << "cHk" << QPoint(100, 109) << "R 0 V 255 B 255 C 255 M 0 J 0 - cyan";
+    // The cross starts in the middle of the drawing's frame, 240, 144; pot 1 lies at 45, 325.
+    QTest::newRow("byte, cross on pot 1")
+        << 1 << int(ecPeindre) << "HHHHHHHHHHHHHHHHHHHhhhhhJJJJJJJJJJJJJJJJJJj" << QPoint(45, 325)
+        << "R 254 V 254 B 1 - jaune";
+}
+
+void TestLessonX11::pixelTagAtTheKeyboardCursor()
+{
+    QFETCH(int, presses);
+    QFETCH(int, code);
+    QFETCH(QString, keys);
+    QFETCH(QPoint, at);
+    QFETCH(QString, text);
+    PixelTag* tag = tagOnScreen(code, presses, 255);
+    QVERIFY(tag);
+    QWidget* drawing = tag->drawing();
+    // Reached by the keyboard: its marks and the tag show at once.
+    drawing->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(drawing, Qt::Key_Down);
+    QTest::keyClick(drawing, Qt::Key_Up);
+    static const std::map<QChar, Qt::Key> kArrows = {
+        {'h', Qt::Key_Left}, {'j', Qt::Key_Down}, {'k', Qt::Key_Up}, {'l', Qt::Key_Right}};
+    for (const QChar letter : keys) {
+        const auto arrow = kArrows.find(letter.toLower());
+        if (arrow == kArrows.end())
+            QTest::keyClick(drawing, letter.toLatin1());
+        else
+            QTest::keyClick(drawing, arrow->second, letter.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    const TagSeen seen = tagShows(tag, at, text);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The focus goes to a slider: the tag with it.
+    slidersOf(code)->slider(kChannelRed)->setFocus(Qt::TabFocusReason);
+    tagGone(tag, seen);
+}
+
+// The disc under the keyboard's cursor changes colour by its slider, the
+// focus staying on the panel: the tag reads the pixel as the panel repaints it.
+void TestLessonX11::pixelTagReadsTheRepaintedPixel()
+{
+    PixelTag* tag = tagOnScreen(ecAdditif, 1, 255);
+    QVERIFY(tag);
+    tag->drawing()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tag->drawing(), Qt::Key_R);
+    QTRY_COMPARE(tag->text(), QStringLiteral("R 255 V 0 B 0 - rouge"));
+    slidersOf(ecAdditif)->slider(kChannelRed)->setValue(100);
+    QTRY_VERIFY2(tag->text().startsWith(QStringLiteral("R 100 V 0 B 0 - ")), qPrintable(tag->text()));
+}
+
+void TestLessonX11::pixelTagUnderAHeldFinger_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QPoint>("drift");  // how far the finger goes before the half second
+    QTest::addColumn<QString>("text");  // empty for no tag at all
+    QTest::newRow("beach, held still") << int(ecPlageAdd) << QPoint(45, 70) << QPoint() << "R 0% V 100% B 0% - vert";
+    QTest::newRow("beach, held with a tremble")
+        << int(ecPlageAdd) << QPoint(45, 70) << QPoint(2, -1) << "R 0% V 100% B 0% - vert";
+    QTest::newRow("beach, a drag") << int(ecPlageAdd) << QPoint(45, 70) << QPoint(20, 0) << "";
+    // The disc panel takes the touches itself, for the drags of two fingers.
+    QTest::newRow("inks, held on the cyan disc")
+        << int(ecSoustractif) << QPoint(110, 110) << QPoint() << "R 0% V 100% B 100% C 100% M 0% J 0% - cyan";
+    QTest::newRow("inks, the cyan disc dragged") << int(ecSoustractif) << QPoint(110, 110) << QPoint(0, 15) << "";
+    QTest::newRow("paint, held on pot 1")
+        << int(ecPeindre) << QPoint(45, 325) << QPoint() << "R 100% V 100% B 0% - jaune";
+}
+
+void TestLessonX11::pixelTagUnderAHeldFinger()
+{
+    QFETCH(int, code);
+    QFETCH(QPoint, at);
+    QFETCH(QPoint, drift);
+    QFETCH(QString, text);
+    PixelTag* tag = tagOnScreen(code, 0, 255);
+    QVERIFY(tag);
+    QWidget* drawing = tag->drawing();
+    shown();
+    QTest::touchEvent(drawing, m_touchScreen.get()).press(0, at, drawing);
+    if (!drift.isNull())
+        QTest::touchEvent(drawing, m_touchScreen.get()).move(0, at + drift, drawing);
+    if (text.isEmpty()) {
+        // Well past the half second, and still nothing.
+        QTest::qWait(1000);
+        const bool tagged = tag->isVisible();
+        QTest::touchEvent(drawing, m_touchScreen.get()).release(0, at + drift, drawing);
+        QVERIFY(!tagged);
+        return;
+    }
+    QTRY_VERIFY(tag->isVisible());
+    const TagSeen seen = tagShows(tag, at + drift, text);
+    if (QTest::currentTestFailed())
+        return;
+    // Held, the finger takes the tag with it (and the disc it holds).
+    const QPoint further = at + drift + QPoint(3, 4);
+    QTest::touchEvent(drawing, m_touchScreen.get()).move(0, further, drawing);
+    const TagSeen moved = tagShows(tag, further, text);
+    QCOMPARE(moved.where.topLeft(), seen.where.topLeft() + QPoint(3, 4));
+
+    QTest::touchEvent(drawing, m_touchScreen.get()).release(0, further, drawing);
+    tagGone(tag, moved);
 }
 
 void TestLessonX11::photoSplitIntoLayers_data()
