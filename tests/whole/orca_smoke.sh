@@ -29,7 +29,19 @@ DefaultModule dummy
 DefaultLanguage "fr"
 CONF
 
-timeout 180 orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+# Orca's --replace kills every other orca of this user on the machine, and
+# without it orca does not start beside one: in a process namespace of its
+# own it sees no other, and neither a user's screen reader nor the orca of a
+# run beside this one is touched. Its own /proc is mounted privately, so
+# that nothing shows outside, in a chroot too (whose / is no mount point).
+own_processes=(unshare --pid --fork --mount --propagation unchanged --kill-child=TERM)
+[ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-current-user "${own_processes[@]:1}")
+own_processes+=(sh -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' sh)
+if ! "${own_processes[@]}" true 2>/dev/null; then
+  own_processes=()
+  ! pgrep -u "$(id -u)" -x orca >/dev/null || { echo "another orca runs for this user: skipped"; exit 77; }
+fi
+timeout 180 "${own_processes[@]}" orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 trap 'kill "$orca_pid" 2>/dev/null || true' EXIT
 # Ready once it has presented the program's window. Orca 48 starts more
@@ -129,7 +141,7 @@ for i in "${!names[@]}"; do
   # adds the name only when it said no area before. There orca's focus must
   # have come to the pane of that name.
   if [ "$orca_major" = 48 ] && [ -n "${into_pane[i]}" ] &&
-    sed -n "$((starts[i] + 1)),${starts[i + 2]:-\$}p" "$work/orca.log" |
+    sed -n "$((starts[i] + 1)),\$p" "$work/orca.log" |
     grep -F "Changing locus of focus from" | grep -qF "to [panel: '${expected[i]}']"; then
     echo "orca 48 came to the pane \"${expected[i]}\" without saying its name"
     continue
