@@ -30,14 +30,14 @@ DefaultLanguage "fr"
 CONF
 
 # Orca's --replace kills every other orca of this user on the machine, and
-# without it orca does not start beside one: in a process namespace of its
-# own it sees no other, and neither a user's screen reader nor the orca of a
-# run beside this one is touched. Its own /proc is mounted privately, so
-# that nothing shows outside, in a chroot too (whose / is no mount point).
-own_processes=(unshare --pid --fork --mount --propagation unchanged --kill-child=TERM)
-[ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-current-user "${own_processes[@]:1}")
-own_processes+=(sh -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' sh)
-if ! "${own_processes[@]}" true 2>/dev/null; then
+# without it orca does not start beside one. As root, in a process namespace
+# of its own, it sees no other, and neither a user's screen reader nor the
+# orca of a run beside this one is touched; its own /proc is mounted
+# privately, so that nothing shows outside, in a chroot too (whose / is no
+# mount point). Elsewhere it starts only where no other orca runs.
+own_processes=(unshare --pid --fork --mount --propagation unchanged --kill-child=TERM
+  sh -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' sh)
+if [ "$(id -u)" -ne 0 ] || ! "${own_processes[@]}" true 2>/dev/null; then
   own_processes=()
   ! pgrep -u "$(id -u)" -x orca >/dev/null || { echo "another orca runs for this user: skipped"; exit 77; }
 fi
