@@ -10,10 +10,14 @@ set -euo pipefail
 work=$1
 command -v orca >/dev/null || { echo "missing orca: skipped"; exit 77; }
 command -v speech-dispatcher >/dev/null || { echo "missing speech-dispatcher: skipped"; exit 77; }
-# What orca writes of its speech is read from its debug output, in the form
-# orca 43 (Debian 12) writes it; a later orca writes it otherwise.
+# What orca says is read from its debug output, in the forms that orca 43
+# (Debian 12) and orca 48 (Debian 13) write; another orca may write it
+# otherwise.
 orca_major=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n1)
-[ "${orca_major:-0}" = 43 ] || { echo "orca ${orca_major:-?} writes its speech in another form than orca 43: skipped"; exit 77; }
+case "${orca_major:-}" in
+  43 | 48) ;;
+  *) echo "orca ${orca_major:-?} may write its speech in another form than orca 43 and 48: skipped"; exit 77 ;;
+esac
 
 # speech-dispatcher with its dummy module only, logging what it is given.
 mkdir -p "$HOME/.config/speech-dispatcher" "$work/spd"
@@ -25,32 +29,77 @@ DefaultModule dummy
 DefaultLanguage "fr"
 CONF
 
-timeout 180 orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+# Orca's --replace kills every other orca of this user on the machine, and
+# without it orca does not start beside one. As root, in a process namespace
+# of its own, it sees no other, and neither a user's screen reader nor the
+# orca of a run beside this one is touched; its own /proc is mounted
+# privately, so that nothing shows outside, in a chroot too (whose / is no
+# mount point). Elsewhere it starts only where no other orca runs.
+own_processes=(unshare --pid --fork --mount --propagation unchanged --kill-child=TERM
+  sh -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' sh)
+if [ "$(id -u)" -ne 0 ] || ! "${own_processes[@]}" true 2>/dev/null; then
+  own_processes=()
+  ! pgrep -u "$(id -u)" -x orca >/dev/null || { echo "another orca runs for this user: skipped"; exit 77; }
+fi
+timeout 180 "${own_processes[@]}" orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 trap 'kill "$orca_pid" 2>/dev/null || true' EXIT
-# Ready once it has presented the program's window.
+# Ready once it has presented the program's window. Orca 48 starts more
+# slowly: it may come up while the banner shows and miss the window that
+# follows, its focus then nowhere. Five seconds after the banner, a switch
+# to the screen already shown brings its focus into the window.
+said() { grep -q "SPEECH OUTPUT: 'Prismela $1" "$work/orca.log" 2>/dev/null; }
+banner_tries=0
 for _ in $(seq 200); do
-  grep -q "SPEECH OUTPUT: 'Prismela cadre" "$work/orca.log" 2>/dev/null && break
+  said cadre && break
+  if said 'boîte de dialogue'; then
+    banner_tries=$((banner_tries + 1))
+    [ "$banner_tries" -lt 50 ] || break
+  fi
   sleep 0.1
 done
+said cadre || xdotool key --clearmodifiers ctrl+1
 sleep 2
 
-# What orca said in the lines of its debug output from $1 on (to $2).
+# What orca said in the lines of its debug output from $1 on (to $2): the
+# text of each "SPEECH OUTPUT: 'text'" line, before the voice that follows it
+# (orca 43 writes "'text'{'established'...", orca 48 "'text' {'established'...").
+# The echo of a pressed key is left out: both tell it by the "Presenting
+# keyboard event" line just before.
 utterances() {
   sed -n "$(($1 + 1)),${2:-\$}p" "$work/orca.log" |
-    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'{'established.*$/\1/p" | grep -v '^ *$' || true
+    awk '/Presenting keyboard event/ { key = 1 }
+      /SPEECH OUTPUT: \047/ {
+        if (!key) {
+          text = $0
+          sub(/^.*SPEECH OUTPUT: \047/, "", text)
+          sub(/\047 ?\{\047established.*$/, "", text)
+          if (text !~ /^ *$/) print text
+        }
+        key = 0
+      }'
 }
 # step NAME EXPECTED KEYS...: presses the keys; what orca says from then on
-# must hold EXPECTED (orca may lag behind the keys by a step).
+# must hold EXPECTED (orca may lag behind the keys by a step). pane_step is a
+# step whose keys bring the focus into the screen's pane named EXPECTED from
+# outside the drawing area.
 names=()
 expected=()
+into_pane=()
 starts=()
 step() {
+  record_step "$1" "$2" "" "${@:3}"
+}
+pane_step() {
+  record_step "$1" "$2" 1 "${@:3}"
+}
+record_step() {
   local key
   names+=("$1")
   expected+=("$2")
+  into_pane+=("$3")
   starts+=("$(wc -l <"$work/orca.log")")
-  shift 2
+  shift 3
   for key in "$@"; do
     xdotool key --clearmodifiers "$key"
     sleep 0.5
@@ -67,7 +116,7 @@ step "screen 7" "Nuancier" ctrl+7
 step "screen 1" "Synthèse additive" ctrl+1
 step "screen 1, the discs' panel" "Disque" Tab v
 step "screen 1, the red slider, two steps up" "Rouge" Tab Up Up
-step "screen 4 from screen 1" "Synthèse soustractive" ctrl+4
+pane_step "screen 4 from screen 1" "Synthèse soustractive" ctrl+4
 step "screen 7, the chart and its frame" "" ctrl+7 Tab Right
 step "screen 7, the gamma slider" "Correction gamma" Tab Right
 step "screen 6, the picture, pot 8" "" ctrl+6 Tab Next Next Next Next Next Next Next
@@ -84,10 +133,21 @@ starts+=("$(wc -l <"$work/orca.log")")
 for i in "${!names[@]}"; do
   said=$(utterances "${starts[i]}" "${starts[i + 1]}" | paste -sd'|' -)
   echo "orca, ${names[i]}: $said"
-  if [ -n "${expected[i]}" ] && ! utterances "${starts[i]}" | grep -qF -- "${expected[i]}"; then
-    echo "FAIL: orca did not say \"${expected[i]}\" after ${names[i]}"
-    failures=$((failures + 1))
+  [ -n "${expected[i]}" ] || continue
+  heard=$(utterances "${starts[i]}")
+  grep -qF -- "${expected[i]}" <<<"$heard" && continue
+  # Orca 48 says the area that a focus enters ("Écran en cours") and then
+  # leaves out the name of the pane focused in it: its speech of a panel
+  # adds the name only when it said no area before. There orca's focus must
+  # have come to the pane of that name.
+  if [ "$orca_major" = 48 ] && [ -n "${into_pane[i]}" ] &&
+    sed -n "$((starts[i] + 1)),\$p" "$work/orca.log" |
+    grep -F "Changing locus of focus from" | grep -qF "to [panel: '${expected[i]}']"; then
+    echo "orca 48 came to the pane \"${expected[i]}\" without saying its name"
+    continue
   fi
+  echo "FAIL: orca did not say \"${expected[i]}\" after ${names[i]}"
+  failures=$((failures + 1))
 done
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: orca heard every screen"
