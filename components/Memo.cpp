@@ -3,6 +3,8 @@
 #include "components/CaretRest.h"
 
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 #include <QScrollBar>
 
 namespace prismela {
@@ -24,6 +26,22 @@ void Memo::SetText(const QString& crlfText)
     QString lines = crlfText;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(lines);
+    layOutShownLines();
+}
+
+void Memo::layOutShownLines()
+{
+    // Qt lays the lines out at the first paint and only then sets the scroll
+    // bar's range, which paints the scroll bar once more after the memo: the
+    // lines that paint would lay out are laid out now, before it.
+    const auto* lines = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    if (!lines)
+        return;
+    qreal top = contentOffset().y();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && top <= viewport()->height(); block = block.next()) {
+        lines->ensureBlockLayout(block);
+        top += blockBoundingRect(block).height();
+    }
 }
 
 QString Memo::Text() const

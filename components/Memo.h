@@ -22,6 +22,9 @@ protected:
     // always has a format; with no text a paste does nothing.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void layOutShownLines();
 };
 
 }  // namespace prismela

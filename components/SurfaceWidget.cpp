@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace prismela {
 
@@ -36,24 +37,39 @@ void SurfaceWidget::flush()
 
 void SurfaceWidget::flush(const PixelBox& changed)
 {
+    const QRect shown = shownRect(changed);
+    // Drawn just before a paint, the box waits to be shown by that paint.
+    if (m_beforePaint)
+        m_drawnBeforePaint += shown;
+    else
+        update(shown);
+}
+
+QRect SurfaceWidget::shownRect(const PixelBox& changed) const
+{
     const QRect drawn = rectOf(changed);
-    if (!m_stretch || drawn.isEmpty()) {
-        update(drawn);
-        return;
-    }
+    if (!m_stretch || drawn.isEmpty())
+        return drawn;
     // Stretched, the box is scaled to the widget, rounded outwards.
     const double sx = double(width()) / m_picture.width();
     const double sy = double(height()) / m_picture.height();
-    update(QRectF(drawn.x() * sx, drawn.y() * sy, drawn.width() * sx, drawn.height() * sy).toAlignedRect());
+    return QRectF(drawn.x() * sx, drawn.y() * sy, drawn.width() * sx, drawn.height() * sy).toAlignedRect();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* e)
 {
+    m_beforePaint = true;
     runHandler([this] { beforePaint(); });
+    m_beforePaint = false;
     QPainter painter(this);
     paintPicture(painter, e->region());
     if (m_overlay)
         m_overlay(painter);
+    // What was drawn beyond this paint's region is shown at the next one;
+    // asking for all of it would paint the picture twice.
+    const QRegion beyond = std::exchange(m_drawnBeforePaint, QRegion()).subtracted(e->region());
+    if (!beyond.isEmpty())
+        update(beyond);
 }
 
 void SurfaceWidget::paintPicture(QPainter& painter, const QRegion& region)

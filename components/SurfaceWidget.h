@@ -3,6 +3,7 @@
 #include "core/Canvas.h"
 #include "core/Picture.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +55,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // Where a box of the picture is on the widget.
+    QRect shownRect(const PixelBox& changed) const;
     void paintPicture(QPainter& painter, const QRegion& region);
     // The part of the picture enlarged in blocks of whole device pixels.
     void drawEnlarged(QPainter& painter, const QRect& part, const BlockScale& blocks);
@@ -62,6 +65,9 @@ private:
     Picture m_picture;
     Canvas m_canvas;
     bool m_stretch = false;
+    // While beforePaint runs: the flushed boxes, that the paint shows.
+    bool m_beforePaint = false;
+    QRegion m_drawnBeforePaint;
 };
 
 }  // namespace prismela

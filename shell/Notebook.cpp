@@ -1,5 +1,7 @@
 #include "shell/Notebook.h"
 
+#include <QCoreApplication>
+
 namespace prismela {
 
 Notebook::Notebook(QWidget* parent) : QStackedWidget(parent) {}
@@ -8,7 +10,9 @@ QWidget* Notebook::addPage(const QString& name)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
-    page->setAutoFillBackground(true);
+    // The window's face shows through the page. An opaque page would be
+    // painted with all its controls on its own, then again beneath each
+    // control that asks for a repaint as the page is shown: twice a switch.
     addWidget(page);
     // The screens place their controls against the page's final size.
     page->setGeometry(contentsRect());
@@ -26,8 +30,14 @@ QWidget* Notebook::page(const QString& name) const
 
 void Notebook::setActivePage(const QString& name)
 {
-    if (QWidget* p = page(name))
-        setCurrentWidget(p);
+    QWidget* p = page(name);
+    if (!p)
+        return;
+    setCurrentWidget(p);
+    // Each control shown asks for its repaint through a posted event. Taken
+    // now, those requests join the repaint that the hidden page asked for,
+    // instead of repainting the whole page a second time after it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 QString Notebook::activePage() const

@@ -9,7 +9,7 @@ class Notebook : public QStackedWidget {
 public:
     explicit Notebook(QWidget* parent = nullptr);
 
-    // A new empty page of the notebook's size, filled with the face colour.
+    // A new empty page of the notebook's size, in the face colour of its window.
     QWidget* addPage(const QString& name);
     QWidget* page(const QString& name) const;  // nullptr for an unknown name
     void setActivePage(const QString& name);

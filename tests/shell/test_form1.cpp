@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 using namespace prismela;
@@ -42,6 +43,31 @@ public:
     static QString path() { return QCoreApplication::applicationDirPath() + "/clown.bmp"; }
 };
 
+// Counts the paints each widget gets while it lives.
+class PaintCount : public QObject {
+public:
+    PaintCount() { qApp->installEventFilter(this); }
+    std::map<QString, int> twice() const
+    {
+        std::map<QString, int> found;
+        for (const auto& [widget, paints] : m_paints)
+            if (paints > 1)
+                found[widget->objectName() + '/' + widget->metaObject()->className()] = paints;
+        return found;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++m_paints[watched];
+        return false;
+    }
+
+private:
+    std::map<QObject*, int> m_paints;
+};
+
 std::array<TColor, 3> shapeColours(const SliderBlock& block)
 {
     return {block.shape(0)->BrushColor(), block.shape(1)->BrushColor(), block.shape(2)->BrushColor()};
@@ -65,6 +91,8 @@ private slots:
     void notebooksAndFirstScreen();
     void switching_data();
     void switching();
+    void switchingPaintsEachWidgetOnce_data();
+    void switchingPaintsEachWidgetOnce();
     void captureOfEachScreen_data();
     void captureOfEachScreen();
     void unknownCodeIsTheChart();
@@ -216,6 +244,32 @@ void TestForm1::switching()
     QCOMPARE(m_form->NB->activePage(), drawingPage);
     QCOMPARE(m_form->NBSB->activePage(), sidePage);
     QCOMPARE(m_form->ScreenButtons->checkedId(), code);
+}
+
+void TestForm1::switchingPaintsEachWidgetOnce_data()
+{
+    switching_data();
+}
+
+// A switch repaints the new pages, their controls and the two buttons, each of
+// them once: at 4x a second paint of the pages costs more than a frame.
+void TestForm1::switchingPaintsEachWidgetOnce()
+{
+    QFETCH(QString, name);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTest::mouseClick(button("SBNuancier"), Qt::LeftButton);
+    QTest::qWait(50);
+    // The press paints the button down; the switch comes at the release.
+    QTest::mousePress(button(qPrintable(name)), Qt::LeftButton);
+    QTest::qWait(50);
+    const PaintCount paints;
+    QTest::mouseRelease(button(qPrintable(name)), Qt::LeftButton);
+    QTest::qWait(50);
+    const std::map<QString, int> twice = paints.twice();
+    QStringList names;
+    for (const auto& [widget, count] : twice)
+        names << QStringLiteral("%1 x%2").arg(widget).arg(count);
+    QVERIFY2(twice.empty(), qPrintable(names.join(", ")));
 }
 
 void TestForm1::captureOfEachScreen_data()
