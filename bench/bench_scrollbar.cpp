@@ -1,0 +1,55 @@
+// One colour slider painted at the run's zoom, its thumb a step further
+// each time, by Fusion under the lesson's marks and by the program's style,
+// which copies the frame it drew once: what a slider step costs in the
+// style's hands, the backing store and the X server left out.
+#include "components/Slider.h"
+#include "platform/ProgramLook.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+using namespace prismela;
+
+namespace {
+
+class PaintedSlider : public Slider {
+public:
+    using Slider::Slider;
+    QStyleOptionSlider option() const
+    {
+        QStyleOptionSlider bar;
+        initStyleOption(&bar);
+        // As the bar's paint event fills it.
+        bar.subControls = QStyle::SC_All;
+        return bar;
+    }
+};
+
+void BM_ScrollBarPaint(benchmark::State& state, bool own)
+{
+    static const FusionScrollBars fusion;
+    static const ProgramStyle program;
+    const QStyle& style = own ? static_cast<const QStyle&>(program) : fusion;
+    PaintedSlider slider(Qt::Vertical);
+    slider.setPalette(programPalette());
+    slider.resize(22, 139);
+    slider.setRange(1, 255);
+    QImage device((QSizeF(slider.size()) * qApp->devicePixelRatio()).toSize(), QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(qApp->devicePixelRatio());
+    int step = 0;
+    for (auto _ : state) {
+        slider.setValue(1 + step++ % 255);
+        const QStyleOptionSlider bar = slider.option();
+        QPainter painter(&device);
+        style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, &slider);
+        painter.end();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_ScrollBarPaint, Fusion, false);
+BENCHMARK_CAPTURE(BM_ScrollBarPaint, Own, true);
+
+}  // namespace
