@@ -9,31 +9,17 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QStyleOptionSlider>
 
 using namespace prismela;
 
 namespace {
-
-class PaintedSlider : public Slider {
-public:
-    using Slider::Slider;
-    QStyleOptionSlider option() const
-    {
-        QStyleOptionSlider bar;
-        initStyleOption(&bar);
-        // As the bar's paint event fills it.
-        bar.subControls = QStyle::SC_All;
-        return bar;
-    }
-};
 
 void BM_ScrollBarPaint(benchmark::State& state, bool own)
 {
     static const FusionScrollBars fusion;
     static const ProgramStyle program;
     const QStyle& style = own ? static_cast<const QStyle&>(program) : fusion;
-    PaintedSlider slider(Qt::Vertical);
+    Slider slider(Qt::Vertical);
     slider.setPalette(programPalette());
     slider.resize(22, 139);
     slider.setRange(1, 255);
@@ -42,7 +28,7 @@ void BM_ScrollBarPaint(benchmark::State& state, bool own)
     int step = 0;
     for (auto _ : state) {
         slider.setValue(1 + step++ % 255);
-        const QStyleOptionSlider bar = slider.option();
+        const QStyleOptionSlider bar = paintOption(&slider);
         QPainter painter(&device);
         style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, &slider);
         painter.end();

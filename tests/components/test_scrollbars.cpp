@@ -23,20 +23,6 @@ double zoom()
     return qEnvironmentVariableIsSet("PRISMELA_TEST_ZOOM") ? qgetenv("PRISMELA_TEST_ZOOM").toDouble() : 1;
 }
 
-// A slider whose style option the test can take.
-class OpenSlider : public Slider {
-public:
-    using Slider::Slider;
-    QStyleOptionSlider option() const
-    {
-        QStyleOptionSlider bar;
-        initStyleOption(&bar);
-        // As the bar's paint event fills it.
-        bar.subControls = QStyle::SC_All;
-        return bar;
-    }
-};
-
 // The bars of the screens: the colour sliders, the paint page's shorter
 // ones, the chart's gamma, and the scroll bar of an explanation memo.
 struct BarKind {
@@ -57,9 +43,9 @@ QSize memoBarSize()
 
 enum class Look { Normal, Hovered, Pressed, Focused, Disabled };
 
-QStyleOptionSlider barOption(const OpenSlider& slider, Look look, QStyle::SubControl part)
+QStyleOptionSlider barOption(const Slider& slider, Look look, QStyle::SubControl part)
 {
-    QStyleOptionSlider bar = slider.option();
+    QStyleOptionSlider bar = paintOption(&slider);
     switch (look) {
     case Look::Normal:
         break;
@@ -172,7 +158,7 @@ private slots:
         QFETCH(int, part);
         QFETCH(int, value);
         QFETCH(int, offset);
-        OpenSlider slider(kind.orientation);
+        Slider slider(kind.orientation);
         slider.resize(kind.size);
         slider.setRange(kind.minimum, kind.maximum);
         slider.setPageStep(kind.pageStep);
