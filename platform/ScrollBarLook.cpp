@@ -54,7 +54,7 @@ size_t qHash(const ScrollBarFrames::Key& key, size_t seed)
 {
     return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.fraction.x(), key.fraction.y(),
                       key.state, key.active, key.direction, key.orientation, key.palette, key.thumb.x(),
-                      key.thumb.y(), key.thumb.width(), key.thumb.height());
+                      key.thumb.y(), key.thumb.width(), key.thumb.height(), key.hints);
 }
 
 void ScrollBarFrames::paint(const QStyleOptionSlider* bar, QPainter* painter, const QWidget* widget) const
@@ -78,7 +78,8 @@ void ScrollBarFrames::paint(const QStyleOptionSlider* bar, QPainter* painter, co
                   int(bar->direction),
                   int(bar->orientation),
                   bar->palette.cacheKey(),
-                  thumbUnderFrame(m_base, bar, widget)};
+                  thumbUnderFrame(m_base, bar, widget),
+                  int(painter->renderHints())};
     auto found = m_frames.constFind(key);
     if (found == m_frames.cend()) {
         if (m_frames.size() >= kMostFrames)
@@ -99,6 +100,7 @@ QImage ScrollBarFrames::draw(const QStyleOptionSlider* bar, const Key& key, cons
     frame.fill(Qt::transparent);
     QPainter painter(&frame);
     painter.setTransform(QTransform(key.ratio, 0, 0, key.ratio, key.fraction.x(), key.fraction.y()));
+    painter.setRenderHints(QPainter::RenderHints(key.hints));
     QStyleOptionSlider copy = *bar;
     copy.rect.moveTo(0, 0);
     if (!key.thumb.isValid())

@@ -34,6 +34,7 @@ public:
         int orientation = 0;
         qint64 palette = 0;
         QRect thumb;  // the thumb drawn in the frame: none unless it touches an arrow
+        int hints = 0;  // a widget's painter smooths pixmaps at a half step: the arrows are such
         bool operator==(const Key&) const = default;
     };
 

@@ -68,14 +68,16 @@ QStyleOptionSlider barOption(const Slider& slider, Look look, QStyle::SubControl
     return bar;
 }
 
-QImage rendered(const QStyle& style, const QStyleOptionSlider& bar, const QWidget& widget, int offset)
+QImage rendered(const QStyle& style, const QStyleOptionSlider& bar, const QWidget& widget, QPoint offset,
+               QPainter::RenderHints hints)
 {
-    const QSize logical = bar.rect.size() + QSize(2, 2);
+    const QSize logical = bar.rect.size() + QSize(offset.x(), offset.y()) + QSize(1, 1);
     QImage image((QSizeF(logical) * zoom()).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(zoom());
     image.fill(programPalette().color(QPalette::Window));
     QPainter painter(&image);
-    painter.translate(offset, offset);
+    painter.translate(offset);
+    painter.setRenderHints(hints);
     // As a widget's paint is, to the widget.
     painter.setClipRect(bar.rect);
     style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, &widget);
@@ -116,7 +118,8 @@ private slots:
         QTest::addColumn<int>("look");
         QTest::addColumn<int>("part");
         QTest::addColumn<int>("value");
-        QTest::addColumn<int>("offset");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<int>("hints");
         const QList<std::pair<const char*, BarKind>> kinds = {
             {"colour slider", {Qt::Vertical, QSize(22, 139), 1, 255, 1}},
             {"paint slider", {Qt::Vertical, QSize(22, 121), 1, 255, 1}},
@@ -136,6 +139,11 @@ private slots:
             {"focused", Look::Focused, QStyle::SC_None},
             {"disabled", Look::Disabled, QStyle::SC_None},
         };
+        // A widget's painter smooths pixmaps at a half step; a picture's need not.
+        const QList<std::pair<const char*, QPainter::RenderHints>> hintSets = {
+            {"plain painter", {}},
+            {"smoothing painter", QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform},
+        };
         for (const auto& [kindName, kind] : kinds) {
             // At each end, a step from it, and half way.
             QList<int> values;
@@ -145,9 +153,11 @@ private slots:
                     values.append(value);
             for (const auto& [lookName, look, part] : looks)
                 for (const int value : values)
-                    for (const int offset : {0, 1})
-                        QTest::addRow("%s, %s, at %d, offset %d", kindName, lookName, value, offset)
-                            << kind << int(look) << int(part) << value << offset;
+                    for (const QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                        for (const auto& [hintName, hints] : hintSets)
+                            QTest::addRow("%s, %s, at %d, offset %d %d, %s", kindName, lookName, value, offset.x(),
+                                          offset.y(), hintName)
+                                << kind << int(look) << int(part) << value << offset << int(hints);
         }
     }
 
@@ -157,7 +167,8 @@ private slots:
         QFETCH(int, look);
         QFETCH(int, part);
         QFETCH(int, value);
-        QFETCH(int, offset);
+        QFETCH(QPoint, offset);
+        QFETCH(int, hints);
         Slider slider(kind.orientation);
         slider.resize(kind.size);
         slider.setRange(kind.minimum, kind.maximum);
@@ -167,10 +178,44 @@ private slots:
         static const FusionScrollBars fusion;
         // Twice: once drawing the frame, once copying it.
         for (int paint = 0; paint < 2; ++paint) {
-            const QImage own = rendered(*QApplication::style(), bar, slider, offset);
-            const QImage reference = rendered(fusion, bar, slider, offset);
+            const QImage own = rendered(*QApplication::style(), bar, slider, offset, QPainter::RenderHints(hints));
+            const QImage reference = rendered(fusion, bar, slider, offset, QPainter::RenderHints(hints));
             QCOMPARE(firstDifference(own, reference), QString());
         }
+    }
+
+    // Through a widget's own paint, with the painter Qt gives it, a bar
+    // placed on a whole point and on an odd one.
+    void grabbedAsFusionDraws_data()
+    {
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("value");
+        for (const int value : {1, 2, 128, 255})
+            for (const QPoint corner : {QPoint(24, 23), QPoint(13, 8)}) {
+                QTest::addRow("colour slider at %d, %d %d", value, corner.x(), corner.y())
+                    << Qt::Vertical << QRect(corner, QSize(22, 139)) << value;
+                QTest::addRow("gamma at %d, %d %d", value, corner.x(), corner.y())
+                    << Qt::Horizontal << QRect(corner, QSize(129, 13)) << value;
+            }
+    }
+
+    void grabbedAsFusionDraws()
+    {
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(QRect, place);
+        QFETCH(int, value);
+        QWidget page;
+        page.resize(place.bottomRight().x() + 3, place.bottomRight().y() + 3);
+        Slider slider(orientation, &page);
+        slider.setGeometry(place);
+        slider.setRange(1, 255);
+        slider.setValue(value);
+        page.show();
+        const QImage own = page.grab().toImage();
+        static FusionScrollBars fusion;
+        slider.setStyle(&fusion);
+        QCOMPARE(firstDifference(own, page.grab().toImage()), QString());
     }
 };
 
