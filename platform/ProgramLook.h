@@ -10,7 +10,8 @@ namespace prismela {
 
 // Fusion, with sliders whose thumb stands out from its trough and shows a
 // focus mark, so that the lesson's thumb positions read at a glance. The
-// sliders' frames are drawn once for each look and copied at each repaint.
+// sliders' frames are drawn once for each look and copied at each repaint
+// where the zoom allows it (see ScrollBarFrames).
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 public:

@@ -17,6 +17,12 @@ namespace {
 // changed again and again must not pile frames up.
 constexpr qsizetype kMostFrames = 64;
 
+bool isPowerOfTwo(qreal ratio)
+{
+    int exponent = 0;
+    return ratio > 0 && std::frexp(ratio, &exponent) == 0.5;
+}
+
 // The thumb, relative to the bar, when it touches an arrow; none otherwise.
 QRect thumbUnderFrame(const QStyle* style, const QStyleOptionSlider* bar, const QWidget* widget)
 {
@@ -62,9 +68,13 @@ void ScrollBarFrames::paint(const QStyleOptionSlider* bar, QPainter* painter, co
     // Where the bar's corner falls on the device: a whole pixel and a fraction.
     const QTransform device = painter->deviceTransform();
     const qreal ratio = device.m11();
-    // A printer or a picture keeps the drawing itself, and so does a turned or stretched painter.
+    // A printer or a picture keeps the drawing itself, and so does a turned
+    // or stretched painter. So does a zoom of 1.5, 2.5, 3 or 3.5: Qt's
+    // gradients then shade by the device pixel's place on the window (the
+    // inverse of the scale is no exact binary fraction), and a frame drawn
+    // elsewhere would shift a band by a row.
     const bool pixels = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
-    if (!pixels || device.type() > QTransform::TxScale || device.m22() != ratio || ratio <= 0) {
+    if (!pixels || device.type() > QTransform::TxScale || device.m22() != ratio || !isPowerOfTwo(ratio)) {
         m_base->drawComplexControl(QStyle::CC_ScrollBar, bar, painter, widget);
         return;
     }
@@ -98,14 +108,20 @@ QImage ScrollBarFrames::draw(const QStyleOptionSlider* bar, const Key& key, cons
     const QSizeF extent = QSizeF(key.size) * key.ratio + QSizeF(key.fraction.x(), key.fraction.y());
     QImage frame(int(std::ceil(extent.width())), int(std::ceil(extent.height())), QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
+    // At the bar's ratio, as the window's backing store is: the style sizes
+    // its arrows' pixmaps by the device it paints on.
+    frame.setDevicePixelRatio(key.ratio);
     QPainter painter(&frame);
-    painter.setTransform(QTransform(key.ratio, 0, 0, key.ratio, key.fraction.x(), key.fraction.y()));
+    painter.translate(key.fraction / key.ratio);
     painter.setRenderHints(QPainter::RenderHints(key.hints));
     QStyleOptionSlider copy = *bar;
     copy.rect.moveTo(0, 0);
     if (!key.thumb.isValid())
         copy.subControls &= ~QStyle::SC_ScrollBarSlider;
     m_base->drawComplexControl(QStyle::CC_ScrollBar, &copy, &painter, widget);
+    painter.end();
+    // Copied in device pixels.
+    frame.setDevicePixelRatio(1);
     return frame;
 }
 

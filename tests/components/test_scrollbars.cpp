@@ -152,12 +152,18 @@ private slots:
                 if (value >= kind.minimum && value <= kind.maximum && !values.contains(value))
                     values.append(value);
             for (const auto& [lookName, look, part] : looks)
-                for (const int value : values)
-                    for (const QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                for (const int value : values) {
+                    // Far into a window too, where a gradient may round
+                    // otherwise: its big picture only for the plain look.
+                    QList<QPoint> offsets = {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)};
+                    if (look == Look::Normal)
+                        offsets.append(QPoint(613, 417));
+                    for (const QPoint offset : offsets)
                         for (const auto& [hintName, hints] : hintSets)
                             QTest::addRow("%s, %s, at %d, offset %d %d, %s", kindName, lookName, value, offset.x(),
                                           offset.y(), hintName)
                                 << kind << int(look) << int(part) << value << offset << int(hints);
+                }
         }
     }
 
