@@ -69,10 +69,8 @@ void ScrollBarFrames::paint(const QStyleOptionSlider* bar, QPainter* painter, co
     const QTransform device = painter->deviceTransform();
     const qreal ratio = device.m11();
     // A printer or a picture keeps the drawing itself, and so does a turned
-    // or stretched painter. So does a zoom of 1.5, 2.5, 3 or 3.5: Qt's
-    // gradients then shade by the device pixel's place on the window (the
-    // inverse of the scale is no exact binary fraction), and a frame drawn
-    // elsewhere would shift a band by a row.
+    // or stretched painter, and a zoom of 1.5, 2.5, 3 or 3.5, whose inverse
+    // is no exact binary fraction.
     const bool pixels = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
     if (!pixels || device.type() > QTransform::TxScale || device.m22() != ratio || !isPowerOfTwo(ratio)) {
         m_base->drawComplexControl(QStyle::CC_ScrollBar, bar, painter, widget);

@@ -15,9 +15,11 @@ void paintLessonMarks(const QStyle* style, const QStyleOptionSlider* bar, QPaint
 // The frame of a scroll bar, its two arrow buttons and the edges beside
 // them, as `base` draws it. Its thumb shows through the frame only when it
 // touches an arrow (the arrow's edge is blended over the thumb's outline),
-// so each size, zoom, state and palette is drawn once, with that thumb or
-// none, in device pixels at the place's fraction of a device pixel
-// (a half step puts a bar at x.5), and a repaint copies it whole.
+// so at zoom 1, 2 and 4 each size, state and palette is drawn once, with
+// that thumb or none, in device pixels at the bar's fraction of a device
+// pixel, and a repaint copies it whole. At the other zooms `base` draws it
+// at each repaint: Qt's gradients there shade by the device pixel's place
+// on the window, and a frame drawn elsewhere would shift a band by a row.
 class ScrollBarFrames {
 public:
     explicit ScrollBarFrames(const QStyle* base) : m_base(base) {}
@@ -34,7 +36,7 @@ public:
         int orientation = 0;
         qint64 palette = 0;
         QRect thumb;  // the thumb drawn in the frame: none unless it touches an arrow
-        int hints = 0;  // a widget's painter smooths pixmaps at a half step: the arrows are such
+        int hints = 0;  // the painter's: a widget's may smooth the arrows' pixmaps
         bool operator==(const Key&) const = default;
     };
 
