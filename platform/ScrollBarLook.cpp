@@ -15,7 +15,7 @@ namespace {
 
 // Sizes, zooms, states and palettes seen in a run are a handful; a palette
 // changed again and again must not pile frames up.
-constexpr qsizetype kMostFrames = 64;
+constexpr qsizetype kMostFrames = 128;
 
 bool isPowerOfTwo(qreal ratio)
 {
@@ -60,7 +60,7 @@ size_t qHash(const ScrollBarFrames::Key& key, size_t seed)
 {
     return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.fraction.x(), key.fraction.y(),
                       key.state, key.active, key.direction, key.orientation, key.palette, key.thumb.x(),
-                      key.thumb.y(), key.thumb.width(), key.thumb.height(), key.hints);
+                      key.thumb.y(), key.thumb.width(), key.thumb.height(), key.hints, key.place.x(), key.place.y());
 }
 
 void ScrollBarFrames::paint(const QStyleOptionSlider* bar, QPainter* painter, const QWidget* widget) const
@@ -69,10 +69,9 @@ void ScrollBarFrames::paint(const QStyleOptionSlider* bar, QPainter* painter, co
     const QTransform device = painter->deviceTransform();
     const qreal ratio = device.m11();
     // A printer or a picture keeps the drawing itself, and so does a turned
-    // or stretched painter, and a zoom of 1.5, 2.5, 3 or 3.5, whose inverse
-    // is no exact binary fraction.
+    // or stretched painter.
     const bool pixels = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
-    if (!pixels || device.type() > QTransform::TxScale || device.m22() != ratio || !isPowerOfTwo(ratio)) {
+    if (!pixels || device.type() > QTransform::TxScale || device.m22() != ratio || ratio <= 0) {
         m_base->drawComplexControl(QStyle::CC_ScrollBar, bar, painter, widget);
         return;
     }
@@ -87,12 +86,17 @@ void ScrollBarFrames::paint(const QStyleOptionSlider* bar, QPainter* painter, co
                   int(bar->orientation),
                   bar->palette.cacheKey(),
                   thumbUnderFrame(m_base, bar, widget),
-                  int(painter->renderHints())};
+                  int(painter->renderHints()),
+                  isPowerOfTwo(ratio) ? QPoint() : whole};
     auto found = m_frames.constFind(key);
     if (found == m_frames.cend()) {
         if (m_frames.size() >= kMostFrames)
             m_frames.clear();
-        found = m_frames.insert(key, draw(bar, key, widget));
+        found = m_frames.insert(key, key.place.isNull() ? draw(bar, key, widget) : drawInPlace(bar, key, device, widget));
+    }
+    if (found->isNull()) {
+        m_base->drawComplexControl(QStyle::CC_ScrollBar, bar, painter, widget);
+        return;
     }
     // Copied in device pixels: undo whatever the painter's transform holds.
     painter->save();
@@ -121,6 +125,38 @@ QImage ScrollBarFrames::draw(const QStyleOptionSlider* bar, const Key& key, cons
     // Copied in device pixels.
     frame.setDevicePixelRatio(1);
     return frame;
+}
+
+QImage ScrollBarFrames::drawInPlace(const QStyleOptionSlider* bar, const Key& key, const QTransform& device,
+                                    const QWidget* widget) const
+{
+    const QSizeF extent = QSizeF(key.size) * key.ratio + QSizeF(key.fraction.x(), key.fraction.y());
+    const QRect area(key.place, QSize(int(std::ceil(extent.width())), int(std::ceil(extent.height()))));
+    // As large as the window up to the bar, but only the bar's rows and
+    // columns are ever written: the rest of the memory is never touched.
+    QImage window(area.right() + 1, area.bottom() + 1, QImage::Format_ARGB32_Premultiplied);
+    // At the bar's ratio, as the window's backing store is: the style sizes
+    // its arrows' pixmaps by the device it paints on.
+    window.setDevicePixelRatio(key.ratio);
+    QPainter painter(&window);
+    painter.setClipRect(QRectF(area.topLeft() / key.ratio, area.size() / key.ratio));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRectF(area.topLeft() / key.ratio, area.size() / key.ratio), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setTransform(QTransform::fromTranslate(device.dx() / key.ratio, device.dy() / key.ratio));
+    // The very transform of the bar's own painter, or none: Fusion then paints each time.
+    const QTransform drawn = painter.deviceTransform();
+    if (drawn.m11() != device.m11() || drawn.m22() != device.m22() || drawn.dx() != device.dx() ||
+        drawn.dy() != device.dy())
+        return {};
+    painter.setRenderHints(QPainter::RenderHints(key.hints));
+    QStyleOptionSlider copy = *bar;
+    if (!key.thumb.isValid())
+        copy.subControls &= ~QStyle::SC_ScrollBarSlider;
+    m_base->drawComplexControl(QStyle::CC_ScrollBar, &copy, &painter, widget);
+    painter.end();
+    window.setDevicePixelRatio(1);
+    return window.copy(area);
 }
 
 FusionScrollBars::FusionScrollBars() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}

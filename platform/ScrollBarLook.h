@@ -15,11 +15,12 @@ void paintLessonMarks(const QStyle* style, const QStyleOptionSlider* bar, QPaint
 // The frame of a scroll bar, its two arrow buttons and the edges beside
 // them, as `base` draws it. Its thumb shows through the frame only when it
 // touches an arrow (the arrow's edge is blended over the thumb's outline),
-// so at zoom 1, 2 and 4 each size, state and palette is drawn once, with
-// that thumb or none, in device pixels at the bar's fraction of a device
-// pixel, and a repaint copies it whole. At the other zooms `base` draws it
-// at each repaint: Qt's gradients there shade by the device pixel's place
-// on the window, and a frame drawn elsewhere would shift a band by a row.
+// so each size, zoom, state and palette is drawn once, with that thumb or
+// none, in device pixels, and a repaint copies it whole. At zoom 1, 2 and 4
+// a frame serves the bar wherever it lies; at 1.5, 2.5, 3 and 3.5 Qt's
+// gradients shade by the device pixel's place on the window (the inverse
+// of the scale is no exact binary fraction), so the frame is drawn at the
+// bar's own place, with its painter's very transform.
 class ScrollBarFrames {
 public:
     explicit ScrollBarFrames(const QStyle* base) : m_base(base) {}
@@ -37,11 +38,14 @@ public:
         qint64 palette = 0;
         QRect thumb;  // the thumb drawn in the frame: none unless it touches an arrow
         int hints = 0;  // the painter's: a widget's may smooth the arrows' pixmaps
+        QPoint place;  // where on the window, at a zoom whose inverse is no binary fraction
         bool operator==(const Key&) const = default;
     };
 
 private:
     QImage draw(const QStyleOptionSlider* bar, const Key& key, const QWidget* widget) const;
+    QImage drawInPlace(const QStyleOptionSlider* bar, const Key& key, const QTransform& device,
+                       const QWidget* widget) const;
 
     const QStyle* m_base;
     mutable QHash<Key, QImage> m_frames;
