@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 namespace prismela {
 
@@ -18,9 +17,8 @@ void Slider::keyPressEvent(QKeyEvent* e)
     QScrollBar::keyPressEvent(e);
 }
 
-QRect thumbRect(const QScrollBar* slider)
+QStyleOptionSlider paintOption(const QScrollBar* slider)
 {
-    // The style's own option, as the scroll bar fills it for its paint.
     QStyleOptionSlider option;
     option.initFrom(slider);
     option.subControls = QStyle::SC_All;
@@ -34,6 +32,12 @@ QRect thumbRect(const QScrollBar* slider)
     option.upsideDown = slider->invertedAppearance();
     if (slider->orientation() == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+QRect thumbRect(const QScrollBar* slider)
+{
+    const QStyleOptionSlider option = paintOption(slider);
     return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, slider);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include <functional>
 
@@ -27,6 +28,10 @@ protected:
     // flat: here the right arrow moves the thumb to the right.
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+// The style's option as a scroll bar fills it for its paint, every part
+// drawn, none of them under the pointer.
+QStyleOptionSlider paintOption(const QScrollBar* slider);
 
 // Where a slider's thumb stands, in its own points: where a finger or the
 // pointer takes it.

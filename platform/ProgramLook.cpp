@@ -1,38 +1,23 @@
 #include "platform/ProgramLook.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
 namespace prismela {
 
-ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_frames(baseStyle()) {}
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                       const QWidget* widget) const
 {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control != CC_ScrollBar)
-        return;
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (!bar)
+    if (control != CC_ScrollBar || !bar) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
-    // A plain trough and a dark thumb: Fusion's two near-whites hide the thumb.
-    const QRect groove = subControlRect(control, bar, SC_ScrollBarGroove, widget);
-    const QRect thumb = subControlRect(control, bar, SC_ScrollBarSlider, widget);
-    painter->save();
-    painter->fillRect(groove, QColor::fromRgb(kTrough));
-    if (thumb.isValid()) {
-        painter->fillRect(thumb, QColor::fromRgb(kThumbEdge));
-        painter->fillRect(thumb.adjusted(1, 1, -1, -1), QColor::fromRgb(kThumb));
     }
-    if (bar->state & State_HasFocus) {
-        painter->setPen(QPen(QColor::fromRgb(kFocusMark), 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(bar->rect).adjusted(1, 1, -1, -1));
-    }
-    painter->restore();
+    m_frames.paint(bar, painter, widget);
+    paintLessonMarks(this, bar, painter, widget);
 }
 
 QPalette programPalette()
