@@ -89,8 +89,41 @@ def walk(node):
         yield from walk(child)
 
 
+def window_with(app, role, seconds=30):
+    """The first window on show in that role, given the time a loaded
+    machine or the sanitizers take to open it."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        for w in windows(app):
+            try:
+                if w.getRole() == role:
+                    return w
+            except GLib.GError:
+                continue
+        pump(0.1)
+    return None
+
+
+def alert_texts(app, saying, seconds=30):
+    """The label texts of the alert on show that says `saying`, given the
+    time to open it (the last alert's texts if none does, for the report)."""
+    texts = []
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        for w in windows(app):
+            try:
+                if w.getRole() == pyatspi.ROLE_ALERT:
+                    texts = [n.name for n in walk(w) if n.getRole() == pyatspi.ROLE_LABEL]
+                    if any(saying in t for t in texts):
+                        return texts
+            except GLib.GError:
+                continue
+        pump(0.1)
+    return texts
+
+
 def window_named(app, name, role):
-    for _ in range(150):
+    for _ in range(300):
         for w in windows(app):
             try:
                 if w.name == name and w.getRole() == role:
@@ -259,8 +292,8 @@ def main():
     keys(*["Tab"] * 6, wait=0.3)
     button = focused(app)
     check(button is not None and button.name == "Chager une image", "Tab reaches the load button")
-    keys("space", wait=1.5)
-    opened = next((w for w in windows(app) if w.getRole() == pyatspi.ROLE_DIALOG), None)
+    keys("space")
+    opened = window_with(app, pyatspi.ROLE_DIALOG)
     if check(opened is not None, "the open dialog is a dialog"):
         ouvrir = [n for n in walk(opened) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Ouvrir"]
         check(ouvrir and not ouvrir[0].getState().contains(pyatspi.STATE_ENABLED)
@@ -270,23 +303,21 @@ def main():
         every_control_named_in_french(opened, "the open dialog", names=False)
         # A file too short to be a picture: the French error, as an alert.
         subprocess.run(["xdotool", "type", "--delay", "20", work + "/court.bmp"], check=True)
-        keys("Return", wait=1.5)
-        alert = [w for w in windows(app) if w.getRole() == pyatspi.ROLE_ALERT]
-        texts = [n.name for w in alert for n in walk(w) if n.getRole() == pyatspi.ROLE_LABEL]
-        check(alert and any(t.startswith("Lecture au delà de la fin de fichier") for t in texts),
+        keys("Return")
+        texts = alert_texts(app, "Lecture au delà de la fin de fichier")
+        check(any(t.startswith("Lecture au delà de la fin de fichier") for t in texts),
               "the French error is an alert: %s" % texts)
         keys("Return", wait=0.8)
 
     # The copy's confirmation, an alert too.
-    keys("ctrl+shift+c", wait=1.5)
-    alerts = [w for w in windows(app) if w.getRole() == pyatspi.ROLE_ALERT]
-    texts = [n.name for w in alerts for n in walk(w) if n.getRole() == pyatspi.ROLE_LABEL]
+    keys("ctrl+shift+c")
+    texts = alert_texts(app, "presse-papiers")
     check(any("presse-papiers" in t for t in texts), "the copy's confirmation is an alert: %s" % texts)
     keys("Return", wait=0.8)
 
     # The about box: a dialog titled Prismela, its texts in reading order,
     # then its button, which has the focus.
-    keys("F1", wait=1.5)
+    keys("F1")
     box = window_named(app, "Prismela", pyatspi.ROLE_DIALOG)
     if check(box is not None, "the about box is a dialog titled Prismela"):
         read = [n.name for n in walk(box) if n.name and n.getRole() in

@@ -39,6 +39,7 @@ shot() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/keyboard.sh"
 start_private_xvfb "$work" || fail "no X server"
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
@@ -153,9 +154,9 @@ expect_pixel 80 $((68 + 325)) "$chosen" "pot 2 holds the chart's colour"
 
 # The colouring is unsaved: quitting asks, and Alt+Q quits without saving.
 keys ctrl+q
-sleep 1
+dialog_has_keyboard "$window" Prismela || fail "Ctrl+Q asked nothing"
 keys alt+q
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.1
 done

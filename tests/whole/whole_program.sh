@@ -145,10 +145,11 @@ visible_windows() {
   return 0
 }
 
-# Waits for a window other than the main one, named $1; prints its id.
+# Waits (30 s at most: a loaded machine, the sanitizers) for a window other
+# than the main one, named $1; prints its id.
 other_window() {
   local name=$1 line
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     line=$(visible_windows | awk -v main="$window" -v name="$name" '$1 != main && substr($0, index($0, $3)) == name { print $1; exit }')
     [ -n "$line" ] && { echo "$line"; return 0; }
     sleep 0.1
@@ -158,7 +159,7 @@ other_window() {
 
 # Waits until only the main window is on show.
 only_main_window() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     [ "$(visible_windows | awk -v main="$window" '$1 != main' | wc -l)" -eq 0 ] && return 0
     sleep 0.1
   done
@@ -293,7 +294,7 @@ balloon() {
 # Waits for the question asked before quitting; fails when none comes.
 question() {
   other_window "Prismela" >/dev/null || fail "$1 asked nothing: $(visible_windows)"
-  sleep 0.3
+  dialog_has_keyboard "$window" Prismela || fail "$1: the question did not take the keyboard"
 }
 
 quitting() {
@@ -333,9 +334,13 @@ quitting() {
   shot quit-question-wm
   # Enregistrer opens the save dialog; cancelled, the program stays.
   xdotool key alt+e
-  sleep 1
+  for _ in $(seq 300); do
+    [ "$(visible_windows | awk -v main="$window" '$1 != main && substr($0, index($0, $3)) != "Prismela"' | wc -l)" -eq 1 ] &&
+      break
+    sleep 0.1
+  done
   [ "$(visible_windows | awk -v main="$window" '$1 != main' | wc -l)" -eq 1 ] ||
-    fail "Enregistrer did not open the save dialog: $(visible_windows)"
+    fail "Enregistrer did not open the save dialog in the question's place: $(visible_windows)"
   shot quit-save-dialog
   xdotool key Escape
   only_main_window
