@@ -94,6 +94,9 @@ void BM_PeindrePotRecolour(benchmark::State& state)
 {
     PaintBench b;
     QScrollBar* green = b.screen.sliders().slider(1);
+    // The first change of a pot sizes the fill's buffers once for all: the
+    // count is of the steps that follow.
+    green->setValue(101);
     int step = 0;
     AllocationCount count(state);
     for (auto _ : state) {
