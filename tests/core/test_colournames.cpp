@@ -4,6 +4,7 @@
 #include <QTest>
 
 using namespace prismela;
+using namespace Qt::StringLiterals;
 
 class TestColourNames : public QObject {
     Q_OBJECT
@@ -14,31 +15,31 @@ private slots:
         QTest::addColumn<TColor>("colour");
         QTest::addColumn<QString>("name");
         // The primaries of light, and their mixes two by two.
-        QTest::newRow("red") << rgb(255, 0, 0) << u"rouge"_qs;
-        QTest::newRow("green") << rgb(0, 255, 0) << u"vert"_qs;
-        QTest::newRow("blue") << rgb(0, 0, 255) << u"bleu"_qs;
-        QTest::newRow("red and green") << rgb(255, 255, 0) << u"jaune"_qs;
-        QTest::newRow("red and blue") << rgb(255, 0, 255) << u"magenta"_qs;
-        QTest::newRow("green and blue") << rgb(0, 255, 255) << u"cyan"_qs;
-        QTest::newRow("all three") << rgb(255, 255, 255) << u"blanc"_qs;
-        QTest::newRow("none") << rgb(0, 0, 0) << u"noir"_qs;
-        QTest::newRow("red and half green") << rgb(255, 128, 0) << u"orange"_qs;
+        QTest::newRow("red") << rgb(255, 0, 0) << u"rouge"_s;
+        QTest::newRow("green") << rgb(0, 255, 0) << u"vert"_s;
+        QTest::newRow("blue") << rgb(0, 0, 255) << u"bleu"_s;
+        QTest::newRow("red and green") << rgb(255, 255, 0) << u"jaune"_s;
+        QTest::newRow("red and blue") << rgb(255, 0, 255) << u"magenta"_s;
+        QTest::newRow("green and blue") << rgb(0, 255, 255) << u"cyan"_s;
+        QTest::newRow("all three") << rgb(255, 255, 255) << u"blanc"_s;
+        QTest::newRow("none") << rgb(0, 0, 0) << u"noir"_s;
+        QTest::newRow("red and half green") << rgb(255, 128, 0) << u"orange"_s;
         // The greys, and the dim lights of sliders near their tops.
-        QTest::newRow("grey 64") << rgb(64, 64, 64) << u"gris foncé"_qs;
-        QTest::newRow("grey 128") << rgb(128, 128, 128) << u"gris"_qs;
-        QTest::newRow("grey 192") << rgb(192, 192, 192) << u"gris clair"_qs;
-        QTest::newRow("position 1 everywhere") << rgb(1, 1, 1) << u"noir"_qs;
-        QTest::newRow("olive pot") << rgb(128, 128, 0) << u"kaki"_qs;
-        QTest::newRow("sky") << rgb(135, 206, 235) << u"bleu ciel"_qs;
-        QTest::newRow("brown") << rgb(139, 69, 19) << u"marron"_qs;
-        QTest::newRow("wine") << rgb(128, 0, 32) << u"bordeaux"_qs;
+        QTest::newRow("grey 64") << rgb(64, 64, 64) << u"gris foncé"_s;
+        QTest::newRow("grey 128") << rgb(128, 128, 128) << u"gris"_s;
+        QTest::newRow("grey 192") << rgb(192, 192, 192) << u"gris clair"_s;
+        QTest::newRow("position 1 everywhere") << rgb(1, 1, 1) << u"noir"_s;
+        QTest::newRow("olive pot") << rgb(128, 128, 0) << u"kaki"_s;
+        QTest::newRow("sky") << rgb(135, 206, 235) << u"bleu ciel"_s;
+        QTest::newRow("brown") << rgb(139, 69, 19) << u"marron"_s;
+        QTest::newRow("wine") << rgb(128, 0, 32) << u"bordeaux"_s;
         // The borders: a step either side of where one word gives way to another.
-        QTest::newRow("black, last") << rgb(36, 36, 36) << u"noir"_qs;
-        QTest::newRow("dark grey, first") << rgb(37, 37, 37) << u"gris foncé"_qs;
-        QTest::newRow("light grey, last") << rgb(221, 221, 221) << u"gris clair"_qs;
-        QTest::newRow("white, first") << rgb(222, 222, 222) << u"blanc"_qs;
-        QTest::newRow("red, dimmest") << rgb(182, 0, 0) << u"rouge"_qs;
-        QTest::newRow("red, too dim") << rgb(181, 0, 0) << u"bordeaux"_qs;
+        QTest::newRow("black, last") << rgb(36, 36, 36) << u"noir"_s;
+        QTest::newRow("dark grey, first") << rgb(37, 37, 37) << u"gris foncé"_s;
+        QTest::newRow("light grey, last") << rgb(221, 221, 221) << u"gris clair"_s;
+        QTest::newRow("white, first") << rgb(222, 222, 222) << u"blanc"_s;
+        QTest::newRow("red, dimmest") << rgb(182, 0, 0) << u"rouge"_s;
+        QTest::newRow("red, too dim") << rgb(181, 0, 0) << u"bordeaux"_s;
     }
     void nearestName()
     {
@@ -89,12 +90,12 @@ private slots:
         QTest::addColumn<int>("display");
         QTest::addColumn<int>("amount");
         QTest::addColumn<QString>("text");
-        QTest::newRow("percent, full") << int(ValueDisplay::Percent) << 255 << u"100%"_qs;
-        QTest::newRow("percent, half") << int(ValueDisplay::Percent) << 128 << u"50%"_qs;
-        QTest::newRow("byte, none") << int(ValueDisplay::Byte) << 0 << u"0"_qs;
-        QTest::newRow("byte, full") << int(ValueDisplay::Byte) << 255 << u"255"_qs;
-        QTest::newRow("hex, small") << int(ValueDisplay::Hex) << 10 << u"0A"_qs;
-        QTest::newRow("hex, full") << int(ValueDisplay::Hex) << 255 << u"FF"_qs;
+        QTest::newRow("percent, full") << int(ValueDisplay::Percent) << 255 << u"100%"_s;
+        QTest::newRow("percent, half") << int(ValueDisplay::Percent) << 128 << u"50%"_s;
+        QTest::newRow("byte, none") << int(ValueDisplay::Byte) << 0 << u"0"_s;
+        QTest::newRow("byte, full") << int(ValueDisplay::Byte) << 255 << u"255"_s;
+        QTest::newRow("hex, small") << int(ValueDisplay::Hex) << 10 << u"0A"_s;
+        QTest::newRow("hex, full") << int(ValueDisplay::Hex) << 255 << u"FF"_s;
     }
     void amounts()
     {
