@@ -17,8 +17,8 @@ namespace prismela {
 // A part of a picture that a screen reader names on its own; or a control
 // of its own, `widget`, listed in its place.
 struct AccessiblePart {
-    QString name;
-    QRect rect;  // in the widget's coordinates
+    QString name{};
+    QRect rect{};  // in the widget's coordinates
     QAccessible::Role role = QAccessible::Graphic;
     QWidget* widget = nullptr;
 };
