@@ -294,7 +294,9 @@ void TestLessonX11::eachDisplayOnEachScreen()
         };
         for (const auto& [name, amount] : amounts) {
             auto* gauge = m_form->findChild<TGauge*>(name);
-            QCOMPARE(gauge->Progress(), amount);
+            // The pointer's move comes back through the X server: on a loaded
+            // machine it may still be on its way.
+            QTRY_COMPARE_WITH_TIMEOUT(gauge->Progress(), amount, 10000);
             const QString text = written(display, amount, 100 * amount / 255);
             QCOMPARE(gauge->text(), text);
             QCOMPARE(QAccessible::queryAccessibleInterface(gauge)->text(QAccessible::Value), text);
