@@ -283,6 +283,10 @@ void TestLessonX11::eachDisplayOnEachScreen()
         // The chart: a cell's colour under the pointer fills the six gauges.
         auto* chart = m_form->findChild<ImageControl*>(QStringLiteral("ImageNuancier"));
         const QPoint cell(150, 150);
+        // The X server's own pointer there too: its later moves, or its leave
+        // from where an earlier case put it, must not take the cell away.
+        QCursor::setPos(chart->mapToGlobal(cell));
+        QTRY_COMPARE(chart->mapFromGlobal(QCursor::pos()), cell);
         // From elsewhere: a move to where the pointer already is tells nothing.
         QTest::mouseMove(chart, cell + QPoint(1, 1));
         QTest::mouseMove(chart, cell);
@@ -294,8 +298,7 @@ void TestLessonX11::eachDisplayOnEachScreen()
         };
         for (const auto& [name, amount] : amounts) {
             auto* gauge = m_form->findChild<TGauge*>(name);
-            // The pointer's move comes back through the X server: on a loaded
-            // machine it may still be on its way.
+            // The X server's events may still be on their way on a loaded machine.
             QTRY_COMPARE_WITH_TIMEOUT(gauge->Progress(), amount, 10000);
             const QString text = written(display, amount, 100 * amount / 255);
             QCOMPARE(gauge->text(), text);
