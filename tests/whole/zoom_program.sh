@@ -118,8 +118,18 @@ click_button() {
   sleep 1
 }
 
+# The window as shown once its painting has settled: shots are taken until
+# two in a row agree (thirty seconds at most), since a loaded machine may
+# still be painting a screen just switched to.
 window_shot() {
   import -window "$1" "$work/$2.png"
+  for _ in $(seq 60); do
+    sleep 0.25
+    import -window "$1" "$work/$2.next.png"
+    [ "$(compare -metric AE "$work/$2.png" "$work/$2.next.png" null: 2>&1 || true)" = 0 ] && break
+    mv "$work/$2.next.png" "$work/$2.png"
+  done
+  rm -f "$work/$2.next.png"
   if [ -n "$shots" ]; then cp "$work/$2.png" "$shots/"; fi
 }
 
