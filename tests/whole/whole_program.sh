@@ -297,6 +297,19 @@ question() {
   dialog_has_keyboard "$window" Prismela || fail "$1: the question did not take the keyboard"
 }
 
+# Until the save dialog, in the question's place, has the keyboard (thirty
+# seconds at most): a window other than the main one and not the question.
+save_dialog_has_keyboard() {
+  local id name
+  for _ in $(seq 300); do
+    id=$(keyboard_window)
+    name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+    [ -n "$id" ] && [ "$id" != "$window" ] && [ -n "$name" ] && [ "$name" != Prismela ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 quitting() {
   command -v openbox >/dev/null || { echo "missing openbox: skipped"; exit 77; }
   command -v import >/dev/null || { echo "missing import: skipped"; exit 77; }
@@ -334,11 +347,7 @@ quitting() {
   shot quit-question-wm
   # Enregistrer opens the save dialog; cancelled, the program stays.
   xdotool key alt+e
-  for _ in $(seq 300); do
-    [ "$(visible_windows | awk -v main="$window" '$1 != main && substr($0, index($0, $3)) != "Prismela"' | wc -l)" -eq 1 ] &&
-      break
-    sleep 0.1
-  done
+  save_dialog_has_keyboard || fail "Enregistrer did not open the save dialog: $(visible_windows)"
   [ "$(visible_windows | awk -v main="$window" '$1 != main' | wc -l)" -eq 1 ] ||
     fail "Enregistrer did not open the save dialog in the question's place: $(visible_windows)"
   shot quit-save-dialog
@@ -359,7 +368,7 @@ quitting() {
   xdotool key ctrl+q
   question "Ctrl+Q after a colouring"
   xdotool key alt+e
-  sleep 1
+  save_dialog_has_keyboard || fail "Enregistrer did not open the save dialog after a colouring"
   local saved="$work/coloriage-quitte.png"
   xdotool key ctrl+a
   xdotool type --delay 20 "$saved"
