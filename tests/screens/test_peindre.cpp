@@ -660,7 +660,7 @@ private slots:
         QFETCH(TColor, inside);
         QFETCH(TColor, outside);
         pages->show();
-        QApplication::setActiveWindow(pages.get());
+        pages->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(pages.get()));
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         screen->ImageAPeindreMouseDown(mouseAt(80, 300));  // pot 2
@@ -689,7 +689,7 @@ private slots:
         int saves = 0;
         screen->onSave = [&saves] { ++saves; };
         pages->show();
-        QApplication::setActiveWindow(pages.get());
+        pages->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(pages.get()));
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         screen->image()->parentWidget()->setVisible(shown);
@@ -705,7 +705,7 @@ private slots:
     void focusedMemoKeepsItsOwnUndo()
     {
         pages->show();
-        QApplication::setActiveWindow(pages.get());
+        pages->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(pages.get()));
         screen->ImageAPeindreMouseDown(mouseAt(kInsideTheSquare.x(), kInsideTheSquare.y()));
         const QString instructions = instructionsMemo()->toPlainText();
