@@ -29,8 +29,20 @@ run bash "$whole/whole_program.sh" full "$program"
 run bash "$whole/whole_program.sh" poor "$program"
 run bash "$whole/clipboard_round_trip.sh" "$program"
 run bash "$whole/desktop_launch.sh" /usr/share/applications/prismela.desktop
-# The zoom, against the pictures and the cursor probe of scripts/test's build.
+# The zoom and the school's settings are judged against the drawn pictures, a
+# cursor probe and a window closer: those of scripts/test's build when it ran
+# first, else built here for the purpose (Debian 12's CI runs its suite under
+# the sanitizers only, in another folder).
 build="$here/../../build"
+helpers=(pictures cursor_probe close_request)
+if [ ! -x "$build/tests/whole/cursor_probe" ] || [ ! -x "$build/tests/whole/close_request" ] ||
+  [ ! -f "$build/pictures/SBADDITIF.png" ]; then
+  build="$here/../../build-installed"
+  echo "== building ${helpers[*]} in $build"
+  cmake -S "$here/../.." -B "$build" -G "${CMAKE_GENERATOR:-Ninja}" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+  cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${helpers[@]}" >/dev/null
+fi
 run bash "$whole/zoom_program.sh" "$program" "$build/pictures" "$build/tests/whole/cursor_probe" "$program_version"
 # A school's settings, a read-only home and one window per session.
 run bash "$whole/school_settings.sh" "$program" "$build/tests/whole/close_request"
