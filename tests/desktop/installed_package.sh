@@ -33,13 +33,14 @@ run bash "$whole/desktop_launch.sh" /usr/share/applications/prismela.desktop
 # cursor probe and a window closer: those of scripts/test's build when it ran
 # first, else built here for the purpose (Debian 12's CI runs its suite under
 # the sanitizers only, in another folder).
-build="$here/../../build"
+source_root=$(cd "$here/../.." && pwd)
+build="$source_root/build"
 helpers=(pictures cursor_probe close_request)
 if [ ! -x "$build/tests/whole/cursor_probe" ] || [ ! -x "$build/tests/whole/close_request" ] ||
   [ ! -f "$build/pictures/SBADDITIF.png" ]; then
-  build="$here/../../build-installed"
+  build="$source_root/build-installed"
   echo "== building ${helpers[*]} in $build"
-  cmake -S "$here/../.." -B "$build" -G "${CMAKE_GENERATOR:-Ninja}" -DCMAKE_BUILD_TYPE=Release \
+  cmake -S "$source_root" -B "$build" -G "${CMAKE_GENERATOR:-Ninja}" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
   cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${helpers[@]}" >/dev/null
 fi
