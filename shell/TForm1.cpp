@@ -103,6 +103,9 @@ void TForm1::buildNotebooks()
     NB->setObjectName(QStringLiteral("NB"));
     NB->setGeometry(kDrawingArea);
     NB->setAccessibleName(QStringLiteral("Écran en cours"));
+    // A bare container, which screen readers pass over: its page, named
+    // after the screen, is what they announce as the focus enters it.
+    setAccessibleRole(NB, QAccessible::Client);
 
     NBSB = new Notebook(this);
     NBSB->setObjectName(QStringLiteral("NBSB"));

@@ -213,6 +213,11 @@ def main():
         check(any(e[1] == hints[code] and e[2] == "panel" for e in got),
               "Ctrl+%d announces the panel %r (focus went to %s)" % (code, hints[code], [e[1:3] for e in got]))
         every_control_named_in_french(main_window, hints[code])
+    # The page's container is bare, so that a reader names no area before the
+    # page: orca 48 would then leave out the screen's name.
+    page = focused(app)
+    check(page is not None and page.parent.getRole() == pyatspi.ROLE_FILLER,
+          "the screen's page lies in a bare container (in %s)" % (page.parent.getRoleName() if page else None))
     # Screens 1 and 4 share their pages: the page, focused, takes the new name.
     take_events()
     keys("ctrl+4")

@@ -80,26 +80,16 @@ utterances() {
       }'
 }
 # step NAME EXPECTED KEYS...: presses the keys; what orca says from then on
-# must hold EXPECTED (orca may lag behind the keys by a step). pane_step is a
-# step whose keys bring the focus into the screen's pane named EXPECTED from
-# outside the drawing area.
+# must hold EXPECTED (orca may lag behind the keys by a step).
 names=()
 expected=()
-into_pane=()
 starts=()
 step() {
-  record_step "$1" "$2" "" "${@:3}"
-}
-pane_step() {
-  record_step "$1" "$2" 1 "${@:3}"
-}
-record_step() {
   local key
   names+=("$1")
   expected+=("$2")
-  into_pane+=("$3")
   starts+=("$(wc -l <"$work/orca.log")")
-  shift 3
+  shift 2
   for key in "$@"; do
     xdotool key --clearmodifiers "$key"
     sleep 0.5
@@ -116,7 +106,9 @@ step "screen 7" "Nuancier" ctrl+7
 step "screen 1" "Synthèse additive" ctrl+1
 step "screen 1, the discs' panel" "Disque" Tab v
 step "screen 1, the red slider, two steps up" "Rouge" Tab Up Up
-pane_step "screen 4 from screen 1" "Synthèse soustractive" ctrl+4
+step "screen 4 from the red slider" "Synthèse soustractive" ctrl+4
+step "screen 3, the memo" "Texte explicatif" ctrl+3 Tab
+step "screen 5 from the memo" "Image en soustractif" ctrl+5
 step "screen 7, the chart and its frame" "" ctrl+7 Tab Right
 step "screen 7, the gamma slider" "Correction gamma" Tab Right
 step "screen 6, the picture, pot 8" "" ctrl+6 Tab Next Next Next Next Next Next Next
@@ -136,16 +128,6 @@ for i in "${!names[@]}"; do
   [ -n "${expected[i]}" ] || continue
   heard=$(utterances "${starts[i]}")
   grep -qF -- "${expected[i]}" <<<"$heard" && continue
-  # Orca 48 says the area that a focus enters ("Écran en cours") and then
-  # leaves out the name of the pane focused in it: its speech of a panel
-  # adds the name only when it said no area before. There orca's focus must
-  # have come to the pane of that name.
-  if [ "$orca_major" = 48 ] && [ -n "${into_pane[i]}" ] &&
-    sed -n "$((starts[i] + 1)),\$p" "$work/orca.log" |
-    grep -F "Changing locus of focus from" | grep -qF "to [panel: '${expected[i]}']"; then
-    echo "orca 48 came to the pane \"${expected[i]}\" without saying its name"
-    continue
-  fi
   echo "FAIL: orca did not say \"${expected[i]}\" after ${names[i]}"
   failures=$((failures + 1))
 done
