@@ -4,7 +4,6 @@
 #include "components/Centring.h"
 #include "components/Faces.h"
 #include "core/ColourRules.h"
-#include "core/ColourRules.h"
 #include "output/CaptureOutput.h"
 #include "output/TFrmImprime.h"
 #include "output/TFrmPatience.h"
