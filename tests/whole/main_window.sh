@@ -13,11 +13,15 @@ main_window_id() {
   return 1
 }
 
-# Starts an X server on the first free display, which it reports itself,
-# with its notes in folder $1; sets DISPLAY and xvfb_pid. Fails after ten
-# seconds.
+# Starts an X server on the first free display, which it reports itself
+# (tests running side by side never race for a number), of screen $2
+# (WIDTHxHEIGHTxDEPTH, 1280x1024x24 unless told), with its notes in folder
+# $1; sets DISPLAY and xvfb_pid. Fails after ten seconds.
 start_private_xvfb() {
-  Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1280x1024x24 5>"$1/display" 2>"$1/xvfb.log" &
+  # -noreset: by default the server starts afresh whenever its last client
+  # leaves, and drops whoever connects meanwhile; a test starts and ends
+  # program after program, and the next one would be turned away now and then.
+  Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 "${2:-1280x1024x24}" 5>"$1/display" 2>"$1/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$1/display" ] && break

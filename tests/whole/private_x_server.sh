@@ -11,16 +11,9 @@ if [ "${1:-}" = --screen ]; then
   shift 2
 fi
 command -v Xvfb >/dev/null || { echo "missing Xvfb: skipped"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 work=$(mktemp -d)
-# -noreset: by default the server starts afresh whenever its last client
-# leaves, and drops whoever connects meanwhile; a test starts and ends program
-# after program, and the next one would be turned away now and then.
-Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 "$screen" 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")" "$@"
+xvfb_pid=
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+start_private_xvfb "$work" "$screen" || exit 1
+"$@"

@@ -24,6 +24,7 @@ for tool in Xvfb xdotool xwininfo xdpyinfo; do
 done
 [ -n "$shots" ] && mkdir -p "$shots"
 source "$(dirname "${BASH_SOURCE[0]}")/keyboard.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -41,17 +42,9 @@ fail() {
   exit 1
 }
 
-# An X server on the first free display, which it reports itself.
+# An X server on the first free display, of depth $1 and size $2.
 start_xvfb() {
-  local depth=$1 size=${2:-1280x1024}
-  Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 "${size}x$depth" 5>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  start_private_xvfb "$work" "${2:-1280x1024}x$1" || fail "no X server"
   xdpyinfo >/dev/null || fail "no X server on $DISPLAY"
 }
 
