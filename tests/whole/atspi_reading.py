@@ -89,16 +89,18 @@ def walk(node):
         yield from walk(child)
 
 
-def window_with(app, role, seconds=30):
-    """The first window on show in that role, given the time a loaded
-    machine or the sanitizers take to open it."""
+def window_with(app, role, name=None, seconds=30):
+    """The first window on show in that role (and of that name, if given),
+    given the time a loaded machine or the sanitizers take to open it."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         for w in windows(app):
             try:
-                if w.getRole() == role:
+                if w.getRole() == role and name in (None, w.name):
                     return w
             except GLib.GError:
+                # Gone between the listing and the question (the banner
+                # closing while a slow start builds the main window).
                 continue
         pump(0.1)
     return None
@@ -120,20 +122,6 @@ def alert_texts(app, saying, seconds=30):
                 continue
         pump(0.1)
     return texts
-
-
-def window_named(app, name, role):
-    for _ in range(300):
-        for w in windows(app):
-            try:
-                if w.name == name and w.getRole() == role:
-                    return w
-            except GLib.GError:
-                # Gone between the listing and the question (the banner
-                # closing while a slow start builds the main window).
-                continue
-        time.sleep(0.1)
-    return None
 
 
 def focused(app):
@@ -198,7 +186,7 @@ def main():
     for kind in ("object:state-changed:focused", "object:property-change:accessible-description",
                  "object:property-change:accessible-name", "object:state-changed:showing", "window:activate"):
         pyatspi.Registry.registerEventListener(record, kind)
-    main_window = window_named(app, "Prismela", pyatspi.ROLE_FRAME)
+    main_window = window_with(app, pyatspi.ROLE_FRAME, "Prismela")
     check(main_window is not None, "the main window is a frame titled Prismela")
     pump(1)
 
@@ -323,7 +311,7 @@ def main():
     # The about box: a dialog titled Prismela, its texts in reading order,
     # then its button, which has the focus.
     keys("F1")
-    box = window_named(app, "Prismela", pyatspi.ROLE_DIALOG)
+    box = window_with(app, pyatspi.ROLE_DIALOG, "Prismela")
     if check(box is not None, "the about box is a dialog titled Prismela"):
         read = [n.name for n in walk(box) if n.name and n.getRole() in
                 (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_PUSH_BUTTON)]
