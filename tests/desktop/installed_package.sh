@@ -30,20 +30,19 @@ run bash "$whole/whole_program.sh" poor "$program"
 run bash "$whole/clipboard_round_trip.sh" "$program"
 run bash "$whole/desktop_launch.sh" /usr/share/applications/prismela.desktop
 # The zoom and the school's settings are judged against the drawn pictures, a
-# cursor probe and a window closer: those of scripts/test's build when it ran
-# first, else built here for the purpose (Debian 12's CI runs its suite under
-# the sanitizers only, in another folder).
+# cursor probe and a window closer, built (or found up to date) in the build
+# folder of scripts/test, or in one of their own where scripts/test has not
+# run (Debian 12's CI runs its suite under the sanitizers only, elsewhere).
 source_root=$(cd "$here/../.." && pwd)
 build="$source_root/build"
-helpers=(pictures cursor_probe close_request)
-if [ ! -x "$build/tests/whole/cursor_probe" ] || [ ! -x "$build/tests/whole/close_request" ] ||
-  [ ! -f "$build/pictures/SBADDITIF.png" ]; then
+if [ ! -f "$build/CMakeCache.txt" ]; then
   build="$source_root/build-installed"
-  echo "== building ${helpers[*]} in $build"
   cmake -S "$source_root" -B "$build" -G "${CMAKE_GENERATOR:-Ninja}" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
-  cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${helpers[@]}" >/dev/null
 fi
+echo "== building the pictures, the cursor probe and the window closer in $build"
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+  --target pictures cursor_probe close_request >/dev/null
 run bash "$whole/zoom_program.sh" "$program" "$build/pictures" "$build/tests/whole/cursor_probe" "$program_version"
 # A school's settings, a read-only home and one window per session.
 run bash "$whole/school_settings.sh" "$program" "$build/tests/whole/close_request"
